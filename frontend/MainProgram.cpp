@@ -1,0 +1,44 @@
+// The program's start: brings up the run-time and the class library, makes the
+// window descriptions and the program's classes known, creates the main window
+// and then the two dialogs through the application object, runs the message loop
+// until the main window closes, and ends with exit code 0.
+#include <cstdlib>
+#include <exception>
+
+#include "ClassesInit.h"
+#include "Dispatch.h"
+#include "FormDescription.h"
+#include "TApplication.h"
+#include "TimeText.h"
+#include "U_About.h"
+#include "U_Config.h"
+#include "U_Main.h"
+
+[[noreturn]] static void MainProgram(int argc, char** argv) {
+  try {
+    InitRuntimeLocale();
+    RegisterDescriptions(":/forms");
+
+    RegisterFormVariable(F_Main);
+    RegisterFormVariable(F_Config);
+    RegisterFormVariable(F_About);
+
+    ClassesInitialization(argc, argv);
+    U_Config::Initialization();
+    U_About::Initialization();
+    U_Main::Initialization();
+
+    Application = new TApplication;
+    Application->CreateForm(F_Main);
+    Application->Run();
+    delete Application;
+    Application = nullptr;
+  } catch (...) {
+    TerminateProgram(std::current_exception());
+  }
+  std::exit(0);
+}
+
+int main(int argc, char** argv) {
+  MainProgram(argc, argv);
+}

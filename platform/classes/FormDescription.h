@@ -1,0 +1,38 @@
+// Stored window descriptions: one text per form class, kept among the program's
+// resources and read when a form is created.
+//
+//   object F_Main: TF_Main
+//     Caption = 'ZARN Frontend V3.2'
+//     BorderIcons = [biSystemMenu, biMinimize]
+//     OnCreate = start
+//     object B_Start: TButton
+//       Left = 308
+//     end
+//   end
+//
+// Values are numbers (-8, $FF), texts in single quotes ('it''s', #65 for a code),
+// identifiers and sets of identifiers in brackets. "//" starts a comment.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "TValue.h"
+
+struct TDescriptionNode {
+  std::string Name;
+  std::string ClassName;
+  std::vector<std::pair<std::string, TValue>> Properties;
+  std::vector<TDescriptionNode> Children;
+  int Line = 0;
+};
+
+// Throws EFormLoadError with the line of the first fault.
+TDescriptionNode ParseDescription(std::string_view text);
+
+// Makes the descriptions under a resource folder known, one file per form class.
+void RegisterDescriptions(const std::string& folder);
+// The description stored for a form class, letter case ignored; throws when none.
+std::string FindDescription(std::string_view formClass);

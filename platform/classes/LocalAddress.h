@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The machine's own IPv4 address, as the updater is told it.
+
+// Dotted decimal of an address in host byte order: 0xC0A80105 gives "192.168.1.5".
+std::string FormatHostAddress(std::uint32_t address);
+
+// Whether an IPv4 socket can be made at all. Asked once when the window is created; when it
+// is false the caller reports it and treats every address read as "".
+bool Ipv4Available() noexcept;
+
+// The first IPv4 address of the interface that holds the IPv4 default route (the lowest
+// metric wins); else that of the first interface that is up and not loopback; else "".
+// Read afresh on every call, since the address may change while the program runs.
+std::string LocalIPv4Address() noexcept;

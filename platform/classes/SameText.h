@@ -1,0 +1,14 @@
+// Names of classes, components, properties and handlers compare without regard to
+// letter case, as the descriptions were written.
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+inline bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}

@@ -1,0 +1,82 @@
+#include "TApplication.h"
+
+#include <QApplication>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "Dispatch.h"
+#include "FormLoader.h"
+#include "QuitSignals.h"
+#include "TForm.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+std::vector<TFormVariable>& AutoCreateList() {
+  static std::vector<TFormVariable> list;
+  return list;
+}
+}  // namespace
+
+void RegisterFormVariable(TFormVariable entry) {
+  AutoCreateList().push_back(std::move(entry));
+}
+
+TApplication::TApplication() {
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication() {
+  for (TForm* form : forms_) delete form;
+}
+
+void TApplication::CreateForm(const TClass& formClass, const std::function<void(TForm*)>& assign) {
+  TForm* form = nullptr;
+  try {
+    if (!formClass.Create || !formClass.InheritsFrom(TForm::Class))
+      throw std::logic_error(std::string(formClass.ClassName) + " is no form class");
+    form = static_cast<TForm*>(formClass.Create(nullptr));
+    assign(form);
+    if (!mainForm_) mainForm_ = form;
+    LoadForm(*form);
+    form->DoCreate();
+    forms_.push_back(form);
+  } catch (...) {
+    const std::exception_ptr error = std::current_exception();
+    if (AskTerminateProgram(error)) TerminateProgram(error);
+    assign(nullptr);
+    if (mainForm_ == form) mainForm_ = nullptr;
+    delete form;
+  }
+}
+
+void TApplication::Run() {
+  std::vector<TFormVariable> list = std::move(AutoCreateList());
+  AutoCreateList().clear();
+  if (!mainForm_) return;
+  for (const TFormVariable& entry : list)
+    if (entry.Get() != mainForm_) CreateForm(*entry.FormClass, entry.Assign);
+
+  try {
+    mainForm_->Show();
+  } catch (...) {
+    const std::exception_ptr error = std::current_exception();
+    if (AskTerminateProgram(error)) TerminateProgram(error);
+    return;
+  }
+  InstallQuitSignals([this] { QuitRequested(); });
+  if (!terminated_) QApplication::exec();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QApplication::quit();
+}
+
+void TApplication::QuitRequested() {
+  if (mainForm_)
+    mainForm_->Close();
+  else
+    Terminate();
+}

@@ -1,0 +1,78 @@
+// Visual components. A control stands on a Qt widget and places it as the
+// descriptions do: Left and Bottom from the lower-left corner of the parent's
+// client area, y growing upward; Width and Height outer sizes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Colors.h"
+#include "TComponent.h"
+
+class QWidget;
+
+class TControl : public TComponent {
+ public:
+  static const TClass Class;
+  static const TPublished& Members();
+  const TClass& ClassType() const override { return Class; }
+
+  // The control takes ownership of `widget`.
+  TControl(TComponent* owner, QWidget* widget);
+  ~TControl() override;
+
+  QWidget* Widget() const { return widget_; }
+  // Where child controls stand; the widget itself unless the kind has a client area of its own.
+  virtual QWidget* ClientWidget() const { return widget_; }
+  virtual int ClientHeight() const { return height_; }
+
+  TControl* Parent() const { return parent_; }
+  void SetParent(TControl* parent);
+  void SetParentComponent(TComponent* parent) override;
+  const std::vector<TControl*>& Controls() const { return controls_; }
+
+  virtual int Left() const { return left_; }
+  virtual int Bottom() const { return bottom_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  virtual void SetLeft(int left);
+  virtual void SetBottom(int bottom);
+  void SetWidth(int width);
+  void SetHeight(int height);
+
+  void SetFontName(const std::string& face);
+  void SetFontSize(int points);
+  void SetFontStyle(int style);  // fsBold
+  void SetColor(TColor color);
+  void SetPenColor(TColor color);
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int order) { tabOrder_ = order; }
+  void SetHint(const std::string& hint);
+  void SetShowHint(bool show);
+  void SetVisible(bool visible);
+  // Repaints at once, before returning; nothing while the window is not on the screen.
+  void Refresh();
+
+  enum FontStyle { fsBold = 1 };
+
+ protected:
+  // Puts the widget where Left, Bottom, Width and Height say.
+  virtual void PlaceWidget();
+  void PlaceChildren();
+  void ApplyFont();
+  void ApplyHint();
+  bool EffectiveShowHint() const;
+
+ private:
+  QWidget* widget_;
+  TControl* parent_ = nullptr;
+  std::vector<TControl*> controls_;
+  int left_ = 0, bottom_ = 0, width_ = 0, height_ = 0;
+  int tabOrder_ = -1;
+  std::string fontFace_;
+  int fontSize_ = 0;
+  int fontStyle_ = 0;
+  bool fontSet_ = false;
+  std::string hint_;
+  int showHint_ = -1;  // -1: as the parent
+};

@@ -1,0 +1,208 @@
+#include "TForm.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QIcon>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+
+#include "Dispatch.h"
+#include "QtBridge.h"
+#include "TApplication.h"
+#include "TMainMenu.h"
+
+// The top-level window of a form: passes close requests and activation on to it.
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(TForm& form) : form_(form) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    client_ = new QWidget(this);
+    layout->addWidget(client_);
+  }
+  QWidget* Client() const { return client_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    bool accept = true;
+    form_.CloseRequested(accept);
+    event->setAccepted(accept);
+  }
+  bool event(QEvent* event) override {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate) form_.Activated();
+    return handled;
+  }
+
+ private:
+  TForm& form_;
+  QWidget* client_;
+};
+
+const TClass TForm::Class = {"TForm", &TControl::Class, nullptr, &TForm::Members};
+
+const TPublished& TForm::Members() {
+  static const TPublished published = Publish<TForm>()
+                                          .Text("Caption", &TForm::SetCaption)
+                                          .Integer("ClientWidth", &TForm::SetClientWidth)
+                                          .Integer("ClientHeight", &TForm::SetClientHeight)
+                                          .Integer("BorderStyle", &TForm::SetBorderStyle)
+                                          .Flags("BorderIcons", &TForm::SetBorderIcons,
+                                                 {{"biSystemMenu", biSystemMenu},
+                                                  {"biMinimize", biMinimize},
+                                                  {"biMaximize", biMaximize}})
+                                          .Integer("Position", &TForm::SetPosition)
+                                          .Reference("Menu", &TForm::SetMenu)
+                                          .Text("Icon", &TForm::SetIcon)
+                                          .Handler("OnCreate", &TForm::OnCreate)
+                                          .Handler("OnActivate", &TForm::OnActivate)
+                                          .Handler("OnClose", &TForm::OnClose)
+                                          .Done();
+  return published;
+}
+
+TForm::TForm(TComponent* owner) : TControl(owner, new FormWindow(*this)) {
+  window_ = static_cast<FormWindow*>(Widget());
+  client_ = window_->Client();
+  ApplyWindowFlags();
+}
+
+// The controls go before the window that holds their widgets.
+TForm::~TForm() {
+  DestroyComponents();
+}
+
+QWidget* TForm::ClientWidget() const {
+  return client_;
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  window_->setWindowTitle(ToQt(caption));
+}
+std::string TForm::Caption() const {
+  return FromQt(window_->windowTitle());
+}
+
+void TForm::SetClientWidth(int width) {
+  clientWidth_ = width;
+  client_->setFixedSize(clientWidth_, clientHeight_);
+}
+
+void TForm::SetClientHeight(int height) {
+  clientHeight_ = height;
+  client_->setFixedSize(clientWidth_, clientHeight_);
+  PlaceChildren();
+}
+
+void TForm::SetBorderIcons(int icons) {
+  borderIcons_ = icons;
+  ApplyWindowFlags();
+}
+
+void TForm::SetBorderStyle(int style) {
+  borderStyle_ = style;
+  ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags() {
+  if (window_->isVisible()) return;  // changing flags would hide the window
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+  // A dialog border keeps the designed size: no maximise whatever the icons say.
+  if ((borderIcons_ & biMaximize) && borderStyle_ != 3) flags |= Qt::WindowMaximizeButtonHint;
+  window_->setWindowFlags(flags);
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+  window_->layout()->setMenuBar(menu->Bar());
+  PlaceWidget();
+}
+
+void TForm::SetIcon(const std::string& resource) {
+  window_->setWindowIcon(QIcon(":/images/" + ToQt(resource) + ".png"));
+}
+
+int TForm::FrameHeight() const {
+  if (window_->isVisible()) return window_->frameGeometry().height();
+  window_->layout()->activate();
+  return window_->height();
+}
+
+int TForm::Left() const {
+  return window_->isVisible() ? window_->frameGeometry().x() : TControl::Left();
+}
+
+int TForm::Bottom() const {
+  if (!window_->isVisible()) return TControl::Bottom();
+  const QRect frame = window_->frameGeometry();
+  return ScreenHeight() - (frame.y() + frame.height());
+}
+
+void TForm::SetLeft(int left) {
+  TControl::SetLeft(left);
+}
+void TForm::SetBottom(int bottom) {
+  TControl::SetBottom(bottom);
+}
+
+void TForm::PlaceWidget() {
+  window_->move(TControl::Left(), ScreenHeight() - TControl::Bottom() - FrameHeight());
+}
+
+void TForm::Show() {
+  if (window_->isVisible()) return;
+  if (position_ == poScreenCenter) {
+    window_->layout()->activate();
+    TControl::SetLeft(std::max(0, (ScreenWidth() - window_->width()) / 2));
+    TControl::SetBottom(std::max(0, (ScreenHeight() - FrameHeight()) / 2));
+  }
+  PlaceWidget();
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void TForm::Close() {
+  window_->close();
+}
+
+bool TForm::Showing() const {
+  return window_->isVisible();
+}
+
+void TForm::CloseRequested(bool& accept) {
+  TCloseAction action = TCloseAction::caHide;
+  if (OnClose) Dispatch([&] { OnClose(this, action); });
+  accept = action != TCloseAction::caNone;
+  if (accept && Application && Application->MainForm() == this) Application->Terminate();
+}
+
+void TForm::Activated() {
+  if (OnActivate) Dispatch([&] { OnActivate(this); });
+}
+
+void TForm::Loaded() {
+  ApplyWindowFlags();
+  ApplyTabOrder(*this);
+}
+
+void TForm::ApplyTabOrder(TControl& parent) {
+  std::vector<TControl*> order;
+  for (TControl* child : parent.Controls()) {
+    if (child->TabOrder() >= 0) order.push_back(child);
+    ApplyTabOrder(*child);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  for (std::size_t i = 1; i < order.size(); ++i)
+    QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+}
+
+void TForm::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}

@@ -1,0 +1,81 @@
+// Forms: top-level windows built from their stored description. Closing a form
+// hides its window; the object and its controls' values stay, and Show brings it
+// back. Left and Bottom are the lower-left corner of the frame, counted from the
+// lower-left corner of the screen.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Events.h"
+#include "TControl.h"
+
+class QWidget;
+class TMainMenu;
+class FormWindow;
+
+class TForm : public TControl {
+ public:
+  static const TClass Class;
+  static const TPublished& Members();
+  const TClass& ClassType() const override { return Class; }
+
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnActivate;
+  TCloseEvent OnClose;
+
+  // Shows the form without a modal loop: centred when Position asks for it, active, visible.
+  // A form already on the screen stays as it is.
+  void Show();
+  // Asks the form to close, as the window system's close command does.
+  void Close();
+  bool Showing() const;
+
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  int ClientWidth() const { return clientWidth_; }
+  int ClientHeight() const override { return clientHeight_; }
+  void SetClientWidth(int width);
+  void SetClientHeight(int height);
+  enum BorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+  void SetBorderIcons(int icons);
+  void SetBorderStyle(int style);
+  enum { poDesigned = 0, poScreenCenter = 4 };
+  void SetPosition(int position) { position_ = position; }
+  void SetMenu(TMainMenu* menu);
+  void SetIcon(const std::string& resource);
+
+  // The place of the frame, following every move of the user while shown.
+  int Left() const override;
+  int Bottom() const override;
+  void SetLeft(int left) override;
+  void SetBottom(int bottom) override;
+
+  QWidget* ClientWidget() const override;
+  void Loaded() override;
+
+  // The application runs the creation handler once the description is read.
+  void DoCreate();
+
+ protected:
+  void PlaceWidget() override;
+
+ private:
+  friend class FormWindow;
+  void CloseRequested(bool& accept);
+  void Activated();
+  void ApplyWindowFlags();
+  void ApplyTabOrder(TControl& parent);
+  int FrameHeight() const;
+
+  FormWindow* window_;
+  QWidget* client_;
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
+  int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+  int borderStyle_ = 2;
+  int position_ = poDesigned;
+};

@@ -1,0 +1,68 @@
+#include "TMainMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "Dispatch.h"
+#include "QtBridge.h"
+#include "TForm.h"
+
+const TClass TMainMenu::Class = {"TMainMenu", &TComponent::Class, &CreateInstance<TMainMenu>,
+                                 &TMainMenu::Members};
+
+const TPublished& TMainMenu::Members() {
+  static const TPublished published = Publish<TMainMenu>().Done();
+  return published;
+}
+
+TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner), bar_(new QMenuBar) {}
+
+TMainMenu::~TMainMenu() {
+  delete bar_;
+}
+
+const TClass TMenuItem::Class = {"TMenuItem", &TComponent::Class, &CreateInstance<TMenuItem>,
+                                 &TMenuItem::Members};
+
+const TPublished& TMenuItem::Members() {
+  static const TPublished published = Publish<TMenuItem>()
+                                          .Text("Caption", &TMenuItem::SetCaption)
+                                          .Integer("Command", &TMenuItem::SetCommand)
+                                          .Handler("OnClick", &TMenuItem::OnClick)
+                                          .Done();
+  return published;
+}
+
+TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), action_(new QAction) {
+  QObject::connect(action_, &QAction::triggered, [this] { Dispatch([this] { Click(); }); });
+}
+
+TMenuItem::~TMenuItem() {
+  delete submenu_;
+  delete action_;
+}
+
+void TMenuItem::SetCaption(const std::string& caption) {
+  action_->setText(MnemonicText(caption));
+}
+
+void TMenuItem::SetParentComponent(TComponent* parent) {
+  if (auto* menu = dynamic_cast<TMainMenu*>(parent)) {
+    menu->Bar()->addAction(action_);
+  } else if (auto* item = dynamic_cast<TMenuItem*>(parent)) {
+    if (!item->submenu_) {
+      item->submenu_ = new QMenu;
+      item->action_->setMenu(item->submenu_);
+    }
+    item->submenu_->addAction(action_);
+  }
+}
+
+void TMenuItem::Click() {
+  if (command_ == cmClose) {
+    if (auto* form = dynamic_cast<TForm*>(Owner())) form->Close();
+    return;
+  }
+  if (OnClick) OnClick(this);
+}

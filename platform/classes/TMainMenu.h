@@ -1,0 +1,52 @@
+// A form's menu bar and its items. An item either carries a command for its
+// window (the close command) or runs its OnClick handler.
+#pragma once
+
+#include <string>
+
+#include "Events.h"
+#include "TComponent.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+class TMainMenu : public TComponent {
+ public:
+  static const TClass Class;
+  static const TPublished& Members();
+  const TClass& ClassType() const override { return Class; }
+
+  explicit TMainMenu(TComponent* owner);
+  ~TMainMenu() override;
+  QMenuBar* Bar() const { return bar_; }
+
+ private:
+  QMenuBar* bar_;  // shown in the form's window; freed with the menu
+};
+
+class TMenuItem : public TComponent {
+ public:
+  static const TClass Class;
+  static const TPublished& Members();
+  const TClass& ClassType() const override { return Class; }
+
+  // Commands that a menu item or button sends to its window.
+  static constexpr int cmClose = 32823;
+
+  explicit TMenuItem(TComponent* owner);
+  ~TMenuItem() override;
+
+  TNotifyEvent OnClick;
+
+  void SetCaption(const std::string& caption);
+  void SetCommand(int command) { command_ = command; }
+  void SetParentComponent(TComponent* parent) override;
+  // What a choice of the item by the user does.
+  void Click();
+
+ private:
+  QAction* action_;
+  QMenu* submenu_ = nullptr;
+  int command_ = 0;
+};
