@@ -1,0 +1,60 @@
+#include "LocalAddress.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct FormatCase {
+  std::uint32_t address;
+  std::string text;
+};
+
+void PrintTo(const FormatCase& formatCase, std::ostream* out) {
+  *out << formatCase.text;
+}
+
+// "192_168_1_5": test names take no dots.
+std::string CaseName(const testing::TestParamInfo<FormatCase>& info) {
+  std::string name = info.param.text;
+  for (char& c : name)
+    if (c == '.') c = '_';
+  return name;
+}
+
+class FormatHostAddressTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatHostAddressTest, GivesDottedDecimalFromTheHighByteDown) {
+  EXPECT_EQ(FormatHostAddress(GetParam().address), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, FormatHostAddressTest,
+                         testing::Values(FormatCase{0xC0A80105u, "192.168.1.5"},
+                                         FormatCase{0x00000000u, "0.0.0.0"},
+                                         FormatCase{0xFFFFFFFFu, "255.255.255.255"},
+                                         FormatCase{0x0A000001u, "10.0.0.1"},
+                                         FormatCase{0x01020304u, "1.2.3.4"}),
+                         CaseName);
+
+std::ptrdiff_t OpenDescriptors() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                       std::filesystem::directory_iterator());
+}
+
+// The address is read once a minute for weeks: a descriptor lost per read would run the
+// program out of them.
+TEST(LocalAddressTest, ReadsLeaveNoDescriptorOpen) {
+  const std::ptrdiff_t before = OpenDescriptors();
+  for (int read = 0; read < 50; ++read) {
+    Ipv4Available();
+    LocalIPv4Address();
+  }
+  EXPECT_EQ(OpenDescriptors(), before);
+}
+
+}  // namespace
