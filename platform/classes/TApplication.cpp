@@ -71,7 +71,8 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
   terminated_ = true;
-  QApplication::quit();
+  // exit, not quit: quit would first ask every other window to close.
+  QApplication::exit(0);
 }
 
 void TApplication::QuitRequested() {
