@@ -1,11 +1,21 @@
-// The main window: the account table with its check boxes, the scan interval,
-// START and STOP, and the menu. The unit also holds the settings record and the
-// state that the update passes share.
+// The main window: the account table with the account boxes beside it, the scan
+// interval, "Update at Start", START and STOP, and the menu. The unit also holds
+// the settings record and the state that the window's handlers share.
 #pragma once
 
+#include <cstdint>
+
 #include "Settings.h"
+#include "ShortString.h"
+#include "TButton.h"
+#include "TCheckBox.h"
 #include "TForm.h"
+#include "TLabel.h"
 #include "TMainMenu.h"
+#include "TSpinEdit.h"
+#include "TStringGrid.h"
+#include "TTCP.h"
+#include "TTimer.h"
 
 class TF_Main : public TForm {
  public:
@@ -14,14 +24,50 @@ class TF_Main : public TForm {
   const TClass& ClassType() const override { return Class; }
   using TForm::TForm;
 
+  TStringGrid* Stg_Account = nullptr;
+  TCheckBox* Cb_Host_1 = nullptr;
+  TCheckBox* Cb_Host_2 = nullptr;
+  TCheckBox* Cb_Host_3 = nullptr;
+  TCheckBox* Cb_Host_4 = nullptr;
+  TCheckBox* Cb_Host_5 = nullptr;
+  TCheckBox* Cb_Host_6 = nullptr;
+  TCheckBox* Cb_Host_7 = nullptr;
+  TCheckBox* Cb_Host_8 = nullptr;
+  TCheckBox* Cb_Host_9 = nullptr;
+  TCheckBox* Cb_Host_10 = nullptr;
+  TLabel* L_Update = nullptr;
+  TButton* B_Stop = nullptr;
+  TButton* B_Start = nullptr;
+  TSpinEdit* Sp_Intervall = nullptr;
+  TTCP* tcp = nullptr;
+  TTimer* Timer = nullptr;
   TMainMenu* MainMenu1 = nullptr;
   TMenuItem* M_Exit = nullptr;
+  TMenuItem* M_About = nullptr;
+  TCheckBox* CB_UpdateStart = nullptr;
 
+  // Writes every account's host into the host column and repaints the table;
+  // nothing while the front end is inert.
+  void RELOAD(TObject* Sender);
   void ende(TObject* Sender, TCloseAction& Action);
   void start(TObject* Sender);
+
+  // The box of account 1 to 10.
+  TCheckBox* AccountBox(int account) const;
 };
 
 extern TF_Main* F_Main;
+
+// The columns of the account table; row n is account n, row 0 the headings.
+inline constexpr int kHostColumn = 0;
+inline constexpr int kStatusColumn = 1;
+
+extern TSettings Settings;
+// Whether zarn.conf was found when the main window was created.
+extern bool ConfigLoaded;
+extern std::uint16_t TimerTicks;
+// The local address read once at start-up.
+extern ShortString<255> StartIP;
 
 namespace U_Main {
 void Initialization();

@@ -32,6 +32,8 @@ QColor ResolveColor(TColor color) {
 QFont DescriptionFont(const std::string& face, int pointSize, bool bold) {
   QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   font.setStyleHint(QFont::SansSerif);
+  // WarpSans is a narrow face; the windows were laid out for its widths.
+  font.setStretch(QFont::SemiCondensed);
   if (pointSize > 0) font.setPointSize(pointSize);
   const bool boldFace = face.find("Bold") != std::string::npos;
   font.setBold(bold || boldFace);

@@ -1,0 +1,30 @@
+// A static text. It takes no focus. With AutoSize it takes the size of its text in
+// its font each time its window is created; Left and Bottom stay where they are.
+#pragma once
+
+#include <string>
+
+#include "TControl.h"
+
+class LabelWidget;
+
+class TLabel : public TControl {
+ public:
+  static const TClass Class;
+  static const TPublished& Members();
+  const TClass& ClassType() const override { return Class; }
+
+  explicit TLabel(TComponent* owner);
+
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+  // A text wider than the label goes on on further lines, broken at blanks.
+  void SetWordWrap(bool wrap);
+
+ private:
+  void FitText();
+
+  LabelWidget* label_;  // owned by TControl
+  bool autoSize_ = false;
+};

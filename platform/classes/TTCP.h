@@ -1,0 +1,25 @@
+// The TCP/IP stack as the program sees it: the source of the local address. When
+// no IPv4 socket can be made at its creation, the component says so once in the
+// error box and gives the empty text for every address read afterwards.
+#pragma once
+
+#include <string>
+
+#include "TComponent.h"
+
+class TTCP : public TComponent {
+ public:
+  static const TClass Class;
+  static const TPublished& Members();
+  const TClass& ClassType() const override { return Class; }
+
+  explicit TTCP(TComponent* owner);
+  // For a stack whose IPv4 support has been probed already.
+  TTCP(TComponent* owner, bool ipv4Available);
+
+  // Read afresh from the stack on every call: the address may change while the program runs.
+  std::string GetLocalIPAddress() const;
+
+ private:
+  bool ipv4Available_;
+};

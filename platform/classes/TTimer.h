@@ -1,0 +1,30 @@
+// A timer that ticks every Interval milliseconds while it runs, the first tick one
+// Interval after the start. Starting a running timer changes nothing (its period goes
+// on), stopping a stopped one neither. Each tick runs OnTimer once.
+#pragma once
+
+#include "Events.h"
+#include "TComponent.h"
+
+class QTimer;
+
+class TTimer : public TComponent {
+ public:
+  static const TClass Class;
+  static const TPublished& Members();
+  const TClass& ClassType() const override { return Class; }
+
+  explicit TTimer(TComponent* owner);
+  ~TTimer() override;
+
+  TNotifyEvent OnTimer;
+
+  int Interval() const;
+  void SetInterval(int milliseconds);
+  void Start();
+  void Stop();
+  bool Running() const;
+
+ private:
+  QTimer* timer_;
+};

@@ -1,0 +1,5 @@
+#include "ModalBoxes.h"
+
+int main(int argc, char** argv) {
+  return RunWidgetTests(argc, argv);
+}
