@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ClassRegistry.h"
+#include "TTCP.h"
 
 namespace {
 // Hints show once the pointer has rested 1000 ms on a control.
@@ -27,4 +28,5 @@ void ClassesInitialization(int& argc, char** argv) {
   if (!qApp) WindowSystem() = std::make_unique<QApplication>(argc, argv);
   QApplication::setStyle(new HintDelayStyle);
   QApplication::setQuitOnLastWindowClosed(false);
+  RegisterClasses({&TTCP::Class});
 }
