@@ -143,5 +143,9 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TControl::Refresh() {
-  if (widget_->window()->isVisible()) widget_->repaint();
+  if (!widget_->window()->isVisible()) return;
+  // Qt repaints a widget without the widgets inside it, such as the cells of a table.
+  widget_->repaint();
+  for (QWidget* inner : widget_->findChildren<QWidget*>())
+    if (inner->isVisible()) inner->repaint();
 }

@@ -99,8 +99,10 @@ class GridDelegate : public QStyledItemDelegate {
     heading.position = QStyleOptionHeader::Middle;
     heading.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     heading.text = index.data().toString();
-    const QWidget* widget = option.widget;
-    widget->style()->drawControl(QStyle::CE_Header, &heading, painter, widget);
+    // The style leaves its clip and pens on the painter, which the view paints the next cells with.
+    painter->save();
+    option.widget->style()->drawControl(QStyle::CE_Header, &heading, painter, option.widget);
+    painter->restore();
   }
 };
 
