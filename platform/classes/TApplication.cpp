@@ -76,6 +76,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::QuitRequested() {
+  if (terminated_) return;  // a second signal while the loop winds down
   if (mainForm_)
     mainForm_->Close();
   else

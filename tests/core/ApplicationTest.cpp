@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <csignal>
 #include <stdexcept>
 
 #include "ClassRegistry.h"
@@ -82,6 +83,17 @@ TEST_F(ApplicationTest, ClosingADialogLeavesTheProgramRunning) {
   Application->Run();
   EXPECT_EQ(F_Second->closed, 1);
   EXPECT_EQ(F_First->closed, 1);
+}
+
+TEST_F(ApplicationTest, TerminationSignalsCloseTheMainFormOnce) {
+  Application->CreateForm(F_First);
+  QTimer::singleShot(0, [] {
+    std::raise(SIGTERM);
+    std::raise(SIGHUP);
+  });
+  Application->Run();
+  EXPECT_EQ(F_First->closed, 1);
+  EXPECT_TRUE(Application->Terminated());
 }
 
 TEST_F(ApplicationTest, NoAfterAFailedMainFormCreationEndsWithoutAWindow) {
