@@ -33,6 +33,7 @@
     Application->Run();
     delete Application;
     Application = nullptr;
+    ClassesFinalization();
   } catch (...) {
     TerminateProgram(std::current_exception());
   }

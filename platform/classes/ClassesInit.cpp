@@ -30,3 +30,7 @@ void ClassesInitialization(int& argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   RegisterClasses({&TTCP::Class});
 }
+
+void ClassesFinalization() {
+  WindowSystem().reset();
+}

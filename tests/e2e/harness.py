@@ -1,0 +1,382 @@
+"""End-to-end harness: the real program on an X server of the test's own, in a fresh
+working directory, driven as a user drives it.
+
+A test script lists its cases and hands them to run(); each case gets a Session: its own
+Xvfb, its own working directory, the program started there, and the user's ways in and
+out. Every process is ended and every failure leaves a screenshot."""
+
+import argparse
+import os
+import shutil
+import signal
+import stat
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+from pathlib import Path
+
+import accessibility
+import processes
+import screen
+import window_close
+from processes import spawn, stop
+from settings_record import SettingsRecord
+
+SCREEN_WIDTH = 1280
+SCREEN_HEIGHT = 1024
+TITLE = "ZARN Frontend V3.2"
+DESIGNED_LEFT, DESIGNED_BOTTOM = 273, 302
+CLIENT_WIDTH = 565
+CLIENT_HEIGHT = 319
+
+CONF_NAME = "zarn.conf"
+SETTINGS_NAME = "zarn_frontend.cfg"
+UPDATER_NAME = "ZARN.EXE"
+UPDATER_LOG = "updater-runs.log"
+# The time a prepared settings file bears, long before any run, so that a rewrite shows
+# even within the same second.
+PREPARED_MTIME_NS = 978307200 * 10**9  # 2001-01-01
+
+XVFB = "/usr/bin/Xvfb"
+XDOTOOL = "/usr/bin/xdotool"
+
+
+class TestFailure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise TestFailure(message)
+
+
+def check_equal(actual, expected, what):
+    if actual != expected:
+        raise TestFailure(f"{what}: expected {expected!r}, got {actual!r}")
+
+
+class XServer:
+    """Xvfb on the first free display, its number told through -displayfd."""
+
+    def __init__(self, log_path):
+        read_end, write_end = os.pipe()
+        self._log = open(log_path, "wb")
+        self.process = spawn(
+            [XVFB, "-displayfd", str(write_end), "-screen", "0",
+             f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=self._log, stderr=subprocess.STDOUT)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 30
+        try:
+            while not number.endswith(b"\n"):
+                if time.monotonic() > deadline:
+                    raise RuntimeError("Xvfb told no display number within 30 s")
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    raise RuntimeError(f"Xvfb ended before it told its display; see {log_path}")
+                number += chunk
+        finally:
+            os.close(read_end)
+        self.display = ":" + number.decode().strip()
+
+    def close(self):
+        stop(self.process)
+        self._log.close()
+
+
+class Window:
+    """A top-level window as the X server places it. The program's windows have no frame
+    here (there is no window manager), so the geometry is the window's own."""
+
+    def __init__(self, window_id, x, y, width, height):
+        self.id, self.x, self.y, self.width, self.height = window_id, x, y, width, height
+
+    @property
+    def left(self):
+        return self.x
+
+    @property
+    def bottom(self):
+        return SCREEN_HEIGHT - (self.y + self.height)
+
+    @property
+    def menu_bar_height(self):
+        return self.height - CLIENT_HEIGHT
+
+    def client_rect(self, left, bottom, width, height):
+        """Screen rectangle (x, y, width, height) of a control given in the window's
+        description: client-area coordinates, origin at the lower-left corner."""
+        x = self.x + left
+        y = self.y + self.menu_bar_height + (CLIENT_HEIGHT - bottom - height)
+        return x, y, width, height
+
+    def __repr__(self):
+        return (f"window {self.id:#x} at lower-left {self.left}, {self.bottom}, "
+                f"{self.width} x {self.height}")
+
+
+class Session:
+    """One case: an X server, a working directory, the program and the user."""
+
+    def __init__(self, binary, artifacts, name, bus=None):
+        self.binary, self.name, self.bus = binary, name, bus
+        self.artifacts = Path(artifacts) / name
+        shutil.rmtree(self.artifacts, ignore_errors=True)
+        self.artifacts.mkdir(parents=True)
+        self._base = Path(tempfile.mkdtemp(prefix=f"zarn-e2e-{name}-"))
+        self.workdir = self._base / "work"
+        self._home = self._base / "home"
+        self._runtime = self._base / "runtime"
+        for folder in (self.workdir, self._home, self._runtime):
+            folder.mkdir(mode=0o700)
+        self.process = None
+        self._program_log = None
+        self.window = None
+        try:
+            self.xserver = XServer(self.artifacts / "xvfb.log")
+        except BaseException:
+            shutil.rmtree(self._base, ignore_errors=True)
+            raise
+        self.display_env = dict(_clean_environment(), DISPLAY=self.xserver.display)
+
+    # The working directory, as the case asks for it.
+    def add_zarn_conf(self):
+        (self.workdir / CONF_NAME).touch()
+
+    def add_settings(self, record, trailing=b""):
+        record.write(self.settings_path, trailing)
+        os.utime(self.settings_path, ns=(PREPARED_MTIME_NS, PREPARED_MTIME_NS))
+
+    def settings_mtime_ns(self):
+        return self.settings_path.stat().st_mtime_ns
+
+    def add_updater_stand_in(self):
+        """A ZARN.EXE that notes its argument count and arguments, tab-separated, one
+        line per run."""
+        log = self.workdir / UPDATER_LOG
+        script = self.workdir / UPDATER_NAME
+        script.write_text("#!/bin/sh\n"
+                          f"{{ printf '%s' \"$#\"; printf '\\t%s' \"$@\"; echo; }} >> '{log}'\n")
+        script.chmod(script.stat().st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
+
+    @property
+    def settings_path(self):
+        return self.workdir / SETTINGS_NAME
+
+    def settings(self):
+        return SettingsRecord.read(self.settings_path)
+
+    def updater_runs(self):
+        """The argument lists of the stand-in's runs, in order."""
+        log = self.workdir / UPDATER_LOG
+        if not log.exists():
+            return []
+        runs = []
+        for line in log.read_text().splitlines():
+            count, *args = line.split("\t")
+            check_equal(len(args), int(count), f"arguments noted in {line!r}")
+            runs.append(args)
+        return runs
+
+    # The program.
+    def program_environment(self):
+        env = dict(self.display_env, HOME=str(self._home), XDG_RUNTIME_DIR=str(self._runtime),
+                   QT_QPA_PLATFORM="xcb")
+        if self.bus is not None:
+            env.update(DBUS_SESSION_BUS_ADDRESS=self.bus.address,
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        return env
+
+    def start(self, timeout=30):
+        """Starts the program and returns its main window once it is visible."""
+        self._program_log = open(self.artifacts / "program.log", "wb")
+        self.process = spawn([self.binary], cwd=self.workdir, env=self.program_environment(),
+                             stdin=subprocess.DEVNULL, stdout=self._program_log,
+                             stderr=subprocess.STDOUT)
+        self.window = self._wait_for_window(timeout)
+        self._wait_painted(timeout)
+        return self.window
+
+    def _xdotool(self, *args, timeout=30):
+        return subprocess.run([XDOTOOL, *map(str, args)], env=self.display_env, timeout=timeout,
+                              capture_output=True, text=True, check=True).stdout
+
+    def _wait_for_window(self, timeout):
+        finder = subprocess.Popen(
+            [XDOTOOL, "search", "--sync", "--onlyvisible", "--name", f"^{TITLE}$"],
+            env=self.display_env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        deadline = time.monotonic() + timeout
+        try:
+            while finder.poll() is None:
+                if self.process.poll() is not None:
+                    raise TestFailure(f"the program ended with {self.process.returncode} before "
+                                      f"its window {TITLE!r} showed; see "
+                                      f"{self.artifacts / 'program.log'}")
+                if time.monotonic() > deadline:
+                    raise TestFailure(f"no visible window {TITLE!r} within {timeout} s")
+                time.sleep(0.05)
+        finally:
+            if finder.poll() is None:
+                finder.kill()
+            out = finder.communicate()[0]
+        return self.geometry(int(out.split()[0]))
+
+    def _wait_painted(self, timeout):
+        # A freshly mapped window is black until Qt's first paint reaches the server.
+        probe = self.artifacts / "first-paint.png"
+        deadline = time.monotonic() + timeout
+        while True:
+            self.screenshot(probe)
+            corner = screen.pixel(probe, self.window.x + self.window.width - 2,
+                                  self.window.y + self.window.height - 2)
+            if corner != (0, 0, 0):
+                break
+            check(time.monotonic() < deadline, f"the window was not painted within {timeout} s")
+            time.sleep(0.1)
+        probe.unlink()
+
+    def geometry(self, window_id):
+        values = dict(line.split("=", 1) for line in
+                      self._xdotool("getwindowgeometry", "--shell", window_id).split())
+        return Window(window_id, int(values["X"]), int(values["Y"]), int(values["WIDTH"]),
+                      int(values["HEIGHT"]))
+
+    def visible_windows(self, name=None):
+        """Ids of the visible windows of the program, or of any client with that title."""
+        args = ["--name", f"^{name}$"] if name else ["--pid", self.process.pid]
+        try:
+            return [int(w) for w in self._xdotool("search", "--onlyvisible", *args).split()]
+        except subprocess.CalledProcessError:  # xdotool says "none found" by exit code 1
+            return []
+
+    def window_name(self, window_id):
+        return self._xdotool("getwindowname", window_id).rstrip("\n")
+
+    # The user.
+    def click(self, x, y, button=1):
+        self._xdotool("mousemove", "--sync", x, y)
+        self._xdotool("click", button)
+
+    def click_rect(self, rect):
+        x, y, width, height = rect
+        self.click(x + width // 2, y + height // 2)
+
+    def key(self, *keys):
+        self._xdotool("key", *keys)
+
+    def close_window(self):
+        """The window system's close command, as a window manager sends it."""
+        window_close.send_delete_window(self.xserver.display, self.window.id)
+
+    def choose_menu_bar_item(self, index):
+        """Clicks the index-th item of the menu bar, found where its caption is drawn."""
+        shot = self.artifacts / "menu-bar.png"
+        self.screenshot(shot)
+        strip = (self.window.x, self.window.y, self.window.width, self.window.menu_bar_height)
+        ink = sorted({x for x, _ in screen.ink(shot, strip)})
+        captions, gap = [], 6
+        for x in ink:
+            if captions and x - captions[-1][1] <= gap:
+                captions[-1][1] = x
+            else:
+                captions.append([x, x])
+        check(index < len(captions),
+              f"the menu bar shows {len(captions)} captions, not an item {index}; see {shot}")
+        first, last = captions[index]
+        self.click((first + last) // 2, self.window.y + self.window.menu_bar_height // 2)
+
+    def terminate(self):
+        self.process.send_signal(signal.SIGTERM)
+
+    def kill(self):
+        self.process.send_signal(signal.SIGKILL)
+
+    def wait_exit(self, timeout=15):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise TestFailure(f"the program still runs {timeout} s later") from None
+
+    def accessible_application(self):
+        check(self.bus is not None, "this case needs the accessibility bus")
+        return accessibility.application(self.process.pid)
+
+    # What the user sees.
+    def screenshot(self, path=None):
+        path = Path(path or self.artifacts / "screen.png")
+        screen.screenshot(self.display_env, path)
+        return path
+
+    def close(self, failed):
+        if failed:  # the screen as the failure left it, the program still on it
+            try:
+                print(f"  screenshot: {self.screenshot(self.artifacts / 'failure.png')}")
+            except Exception as error:  # the X server may be what failed
+                print(f"  no screenshot: {error}")
+        stop(self.process)
+        if self._program_log:
+            self._program_log.close()
+        if failed:
+            shutil.copytree(self.workdir, self.artifacts / "workdir", symlinks=True,
+                            dirs_exist_ok=True)
+            print(f"  working directory kept in {self.artifacts / 'workdir'}")
+        self.xserver.close()
+        shutil.rmtree(self._base, ignore_errors=True)
+
+
+def _clean_environment():
+    """The caller's environment without its display, toolkit and bus settings."""
+    dropped = ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS",
+               "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER")
+    return {k: v for k, v in os.environ.items()
+            if k not in dropped and not k.startswith("QT_") and not k.startswith("XDG_")}
+
+
+def _raise_on_sigterm(*_):
+    raise SystemExit("ended by SIGTERM")
+
+
+def run(cases, *, needs_accessibility=False):
+    """Runs each (name, function) of cases in a Session of its own; exits 0 when all
+    pass. Arguments: the program's path and --artifacts FOLDER."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("binary")
+    parser.add_argument("--artifacts", required=True)
+    args = parser.parse_args()
+    signal.signal(signal.SIGTERM, _raise_on_sigterm)
+    processes.end_with_parent()
+    processes.adopt_orphans()
+    # Nothing of the caller's display reaches the test, nor its accessibility bus.
+    for name in ("DISPLAY", "AT_SPI_BUS_ADDRESS"):
+        os.environ.pop(name, None)
+
+    bus, failures = None, []
+    try:
+        bus = accessibility.AccessibilityBus() if needs_accessibility else None
+        for name, case in cases:
+            print(f"{name}:", flush=True)
+            session, failed = None, True
+            try:
+                session = Session(args.binary, args.artifacts, name, bus)
+                case(session)
+                failed = False
+                print("  passed", flush=True)
+            except TestFailure as failure:
+                print(f"  FAILED: {failure}", flush=True)
+                failures.append(name)
+            except Exception:
+                print(f"  FAILED with an error:\n{traceback.format_exc()}", flush=True)
+                failures.append(name)
+            finally:
+                if session:
+                    session.close(failed)
+    finally:
+        if bus:
+            bus.close()
+        processes.end_leftover_children()
+    passed = len(cases) - len(failures)
+    print(f"{passed} passed, {len(failures)} failed", flush=True)
+    sys.exit(1 if failures else 0)
