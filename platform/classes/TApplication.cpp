@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -66,6 +67,8 @@ void TApplication::Run() {
     return;
   }
   InstallQuitSignals([this] { QuitRequested(); });
+  // The end of the desktop session counts as a quit request too.
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this] { QuitRequested(); });
   if (!terminated_) QApplication::exec();
 }
 
