@@ -2,6 +2,8 @@
 // starts the program in.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <filesystem>
 
 #include "LocalAddress.h"
@@ -110,6 +112,19 @@ TEST_F(StartUpTest, TenActiveAccountsShowOneAddress) {
     EXPECT_EQ(Cell(kStatusColumn, n), "Local IP: " + StartIP.Text());
     EXPECT_EQ(Cell(kHostColumn, n), n == 4 ? std::string(70, 'h') : "");  // empty host: empty cell
   }
+}
+
+TEST_F(StartUpTest, WithoutAnAddressTheStatusSaysLocalIpAlone) {
+  // A network of its own with nothing but a loopback that is down: no address to be had.
+  if (unshare(CLONE_NEWNET) != 0) GTEST_SKIP() << "a network namespace of its own needs root";
+  WriteUpdaterConfig();
+  TSettings stored;
+  stored.Accounts[2].Active = 1;
+  WriteSettings(stored);
+  CreateMainWindow();
+  EXPECT_EQ(StartIP.Text(), "");
+  EXPECT_EQ(Cell(kStatusColumn, 3), "Local IP: ");
+  EXPECT_TRUE(F_Main->AccountBox(3)->Checked());
 }
 
 class ScanIntervalTest : public ProgramStartUp,
