@@ -30,6 +30,8 @@ void TF_Main::start(TObject*) {
   }
   Stg_Account->SetCells(kHostColumn, 0, "Host");
   Stg_Account->SetCells(kStatusColumn, 0, "Status");
+  // The record, not the box: without zarn.conf it is all zero and nothing runs.
+  if (IsSet(Settings.UpdateAtStart)) start_update(this);
 }
 
 void TF_Main::RELOAD(TObject*) {

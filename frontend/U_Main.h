@@ -46,11 +46,19 @@ class TF_Main : public TForm {
   TMenuItem* M_About = nullptr;
   TCheckBox* CB_UpdateStart = nullptr;
 
+  void Timer_Start(TObject* Sender);
+  void About(TObject* Sender);
+  void Timer_Stop(TObject* Sender);
+  void start_update(TObject* Sender);
   // Writes every account's host into the host column and repaints the table;
   // nothing while the front end is inert.
   void RELOAD(TObject* Sender);
+  void Account_Configuration(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ende(TObject* Sender, TCloseAction& Action);
   void start(TObject* Sender);
+
+  // Runs the updater once for account 1 to 10, showing its status first.
+  void Update_Account(int n);
 
   // The box of account 1 to 10.
   TCheckBox* AccountBox(int account) const;
@@ -68,6 +76,10 @@ extern bool ConfigLoaded;
 extern std::uint16_t TimerTicks;
 // The local address read once at start-up.
 extern ShortString<255> StartIP;
+// The local address of the last update pass.
+extern ShortString<255> LastIP;
+// The account the configuration dialog edits, 1 to 10.
+extern std::int16_t SelectedRow;
 
 namespace U_Main {
 void Initialization();
