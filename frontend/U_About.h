@@ -1,7 +1,14 @@
-// The About box: title, version, date, picture, copyright and an OK button.
+// The About box: the program's title, version and date, its picture, a copyright
+// and a comment line, and an OK button that closes the box. It is shown without a
+// modal loop and changes nothing outside itself; a close keeps the object, so the box
+// comes back the same each time.
 #pragma once
 
+#include "TBitBtn.h"
 #include "TForm.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TPanel.h"
 
 class TF_About : public TForm {
  public:
@@ -9,6 +16,17 @@ class TF_About : public TForm {
   static const TPublished& Members();
   const TClass& ClassType() const override { return Class; }
   using TForm::TForm;
+
+  TPanel* Panel1 = nullptr;
+  TImage* ProgramIcon = nullptr;
+  TBitBtn* OkButton = nullptr;
+  TLabel* Label1 = nullptr;
+  TLabel* ProductName = nullptr;
+  TLabel* Version = nullptr;
+  TLabel* Copyright = nullptr;
+  TLabel* Comment = nullptr;
+
+  void F_AboutOnActivate(TObject* Sender);
 };
 
 extern TF_About* F_About;

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "Dispatch.h"
@@ -127,10 +128,17 @@ void TForm::SetIcon(const std::string& resource) {
   window_->setWindowIcon(QIcon(":/images/" + ToQt(resource) + ".png"));
 }
 
-int TForm::FrameHeight() const {
-  if (window_->isVisible()) return window_->frameGeometry().height();
+// Before the window is shown: its size with the frame margins that the window system
+// tells once the screen window exists (some tell them only after the first showing).
+QSize TForm::FrameSize() const {
+  if (window_->isVisible()) return window_->frameGeometry().size();
   window_->layout()->activate();
-  return window_->height();
+  const QWindow* screenWindow = window_->windowHandle();
+  return window_->size().grownBy(screenWindow ? screenWindow->frameMargins() : QMargins());
+}
+
+int TForm::FrameHeight() const {
+  return FrameSize().height();
 }
 
 int TForm::Left() const {
@@ -156,10 +164,11 @@ void TForm::PlaceWidget() {
 
 void TForm::Show() {
   if (window_->isVisible()) return;
+  window_->winId();  // the screen window, for its frame margins
   if (position_ == poScreenCenter) {
-    window_->layout()->activate();
-    TControl::SetLeft(std::max(0, (ScreenWidth() - window_->width()) / 2));
-    TControl::SetBottom(std::max(0, (ScreenHeight() - FrameHeight()) / 2));
+    const QSize frame = FrameSize();
+    TControl::SetLeft(std::max(0, (ScreenWidth() - frame.width()) / 2));
+    TControl::SetBottom(std::max(0, (ScreenHeight() - frame.height()) / 2));
   }
   PlaceWidget();
   window_->show();

@@ -10,6 +10,7 @@
 #include "Events.h"
 #include "TControl.h"
 
+class QSize;
 class QWidget;
 class TMainMenu;
 class FormWindow;
@@ -69,6 +70,7 @@ class TForm : public TControl {
   void Activated();
   void ApplyWindowFlags();
   void ApplyTabOrder(TControl& parent);
+  QSize FrameSize() const;
   int FrameHeight() const;
 
   FormWindow* window_;

@@ -6,6 +6,7 @@ Xvfb, its own working directory, the program started there, and the user's ways 
 out. Every process is ended and every failure leaves a screenshot."""
 
 import argparse
+import glob
 import os
 import shutil
 import signal
@@ -15,6 +16,7 @@ import sys
 import tempfile
 import time
 import traceback
+from dataclasses import dataclass
 from pathlib import Path
 
 import accessibility
@@ -41,10 +43,23 @@ PREPARED_MTIME_NS = 978307200 * 10**9  # 2001-01-01
 
 XVFB = "/usr/bin/Xvfb"
 XDOTOOL = "/usr/bin/xdotool"
+IP = shutil.which("ip", path="/usr/sbin:/sbin:/usr/bin:/bin")
+# The multi-threaded build: the program's event loop is not its only thread.
+FAKETIME_LIBRARIES = "/usr/lib/*/faketime/libfaketimeMT.so.1"
+# Network namespaces of these tests: the prefix, then the PID of the script that made them.
+NAMESPACE_PREFIX = "zarn-e2e-"
 
 
 class TestFailure(AssertionError):
     pass
+
+
+class Skip(Exception):
+    """A case that cannot run on this machine; the script then ends with SKIP_EXIT_CODE
+    unless another case failed."""
+
+
+SKIP_EXIT_CODE = 77
 
 
 def check(condition, message):
@@ -55,6 +70,119 @@ def check(condition, message):
 def check_equal(actual, expected, what):
     if actual != expected:
         raise TestFailure(f"{what}: expected {expected!r}, got {actual!r}")
+
+
+def wait_until(condition, timeout, what, interval=0.02):
+    """Calls condition until it gives a true value, and returns that value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TestFailure(f"{what}: not so within {timeout} s")
+        time.sleep(interval)
+
+
+@dataclass
+class UpdaterRun:
+    """One run of the stand-in ZARN.EXE. Times are the wall clock (time.time()), also
+    under a sped-up clock; ended and window_visible stay None while the run goes on."""
+    args: list
+    began: float
+    ended: float = None
+    window_visible: bool = None
+
+
+class Network:
+    """Network namespaces of one case: the program's own, and beyond each of its veth
+    lines a namespace of the line's far end, so that nothing leaves them. Only
+    documentation addresses are given; the host's own interfaces and routes are never
+    touched. Raises Skip where namespaces cannot be made."""
+
+    def __init__(self, label):
+        if IP is None:
+            raise Skip("no ip command")
+        if os.geteuid() != 0:
+            raise Skip("network namespaces need root")
+        _remove_stale_namespaces()
+        self._prefix = f"{NAMESPACE_PREFIX}{os.getpid()}-{label}"
+        self.name = f"{self._prefix}-program"
+        self._namespaces = []
+        try:
+            self._add_namespace(self.name)
+        except subprocess.CalledProcessError as error:
+            raise Skip(f"'ip netns add' fails here: {error.stderr.strip()}") from None
+        try:
+            self.ip("link", "set", "lo", "up")
+        except BaseException:
+            self.close()
+            raise
+
+    def _add_namespace(self, name):
+        _run_ip("netns", "add", name)
+        self._namespaces.append(name)
+
+    def ip(self, *args):
+        """An ip command inside the program's namespace."""
+        _run_ip("-n", self.name, *args)
+
+    def add_line(self, interface, address):
+        """A veth line from the program's namespace, up, with address (CIDR) at this end."""
+        far = f"{self._prefix}-{interface}"
+        self._add_namespace(far)
+        self.ip("link", "add", interface, "type", "veth", "peer", "name", "far", "netns", far)
+        _run_ip("-n", far, "link", "set", "far", "up")
+        self.ip("link", "set", interface, "up")
+        self.ip("addr", "add", address, "dev", interface)
+
+    def route_default_via(self, gateway):
+        self.ip("route", "replace", "default", "via", gateway)
+
+    def change_address(self, interface, old, new, gateway):
+        """Puts new in place of old; the default route goes with the old address and is
+        laid again."""
+        self.ip("addr", "del", old, "dev", interface)
+        self.ip("addr", "add", new, "dev", interface)
+        self.route_default_via(gateway)
+
+    def command(self, argv):
+        return [IP, "netns", "exec", self.name, *argv]
+
+    def close(self):
+        # The far ends first: their veth peers go with them.
+        for name in reversed(self._namespaces):
+            subprocess.run([IP, "netns", "del", name], capture_output=True, timeout=30)
+        self._namespaces = []
+
+
+def _run_ip(*args):
+    subprocess.run([IP, *args], check=True, capture_output=True, text=True, timeout=30)
+
+
+def _remove_stale_namespaces():
+    """Namespaces that a script of these tests left when it was killed: its PID is in
+    their names, and it is gone."""
+    try:
+        names = os.listdir("/run/netns")
+    except OSError:
+        return
+    for name in names:
+        if not name.startswith(NAMESPACE_PREFIX):
+            continue
+        pid = name[len(NAMESPACE_PREFIX):].split("-", 1)[0]
+        if pid.isdigit() and not Path(f"/proc/{pid}").exists():
+            subprocess.run([IP, "netns", "del", name], capture_output=True, timeout=30)
+
+
+def faketime_environment(rate):
+    """Environment entries that run a program's clocks, and with them its timers, rate
+    times as fast as the wall clock, starting from now."""
+    found = sorted(glob.glob(FAKETIME_LIBRARIES))
+    if not found:
+        raise Skip(f"libfaketime is not installed ({FAKETIME_LIBRARIES})")
+    preload = " ".join(filter(None, [found[0], os.environ.get("LD_PRELOAD")]))
+    return {"LD_PRELOAD": preload, "FAKETIME": f"+0 x{rate}"}
 
 
 class XServer:
@@ -135,6 +263,8 @@ class Session:
         self.process = None
         self._program_log = None
         self.window = None
+        self.window_found_at = None
+        self.network = None
         try:
             self.xserver = XServer(self.artifacts / "xvfb.log")
         except BaseException:
@@ -153,13 +283,22 @@ class Session:
     def settings_mtime_ns(self):
         return self.settings_path.stat().st_mtime_ns
 
-    def add_updater_stand_in(self):
-        """A ZARN.EXE that notes its argument count and arguments, tab-separated, one
-        line per run."""
+    def add_updater_stand_in(self, seconds=0):
+        """A ZARN.EXE that takes the given seconds, tab-separated lines to its log: when it
+        begins, its PID, the time, its argument count and arguments; when it ends, its PID,
+        the time and whether the main window was on the screen then."""
         log = self.workdir / UPDATER_LOG
         script = self.workdir / UPDATER_NAME
-        script.write_text("#!/bin/sh\n"
-                          f"{{ printf '%s' \"$#\"; printf '\\t%s' \"$@\"; echo; }} >> '{log}'\n")
+        script.write_text(
+            "#!/bin/sh\n"
+            "# The wall clock, also when the program runs under a sped-up one.\n"
+            "unset LD_PRELOAD FAKETIME\n"
+            f"{{ printf 'began\\t%s\\t%s\\t%s' $$ \"$(date +%s.%N)\" \"$#\"; "
+            f"printf '\\t%s' \"$@\"; echo; }} >> '{log}'\n"
+            f"sleep {seconds}\n"
+            f"if {XDOTOOL} search --onlyvisible --name '^{TITLE}$' >/dev/null 2>&1; then\n"
+            "  shown=1\nelse\n  shown=0\nfi\n"
+            f"printf 'ended\\t%s\\t%s\\t%s\\n' $$ \"$(date +%s.%N)\" \"$shown\" >> '{log}'\n")
         script.chmod(script.stat().st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
 
     @property
@@ -169,17 +308,45 @@ class Session:
     def settings(self):
         return SettingsRecord.read(self.settings_path)
 
-    def updater_runs(self):
-        """The argument lists of the stand-in's runs, in order."""
+    def updater_run_records(self):
+        """The stand-in's runs as UpdaterRun, in the order they began."""
         log = self.workdir / UPDATER_LOG
         if not log.exists():
             return []
-        runs = []
-        for line in log.read_text().splitlines():
-            count, *args = line.split("\t")
-            check_equal(len(args), int(count), f"arguments noted in {line!r}")
-            runs.append(args)
+        runs, by_pid = [], {}
+        # A line is whole once its newline is there; a last line without one is still
+        # being written.
+        for line in log.read_text().split("\n")[:-1]:
+            kind, pid, moment, *rest = line.split("\t")
+            if kind == "began":
+                count, *args = rest
+                check_equal(len(args), int(count), f"arguments noted in {line!r}")
+                by_pid[pid] = UpdaterRun(args, float(moment))
+                runs.append(by_pid[pid])
+            else:
+                check(pid in by_pid, f"the updater log ends a run that did not begin: {line!r}")
+                by_pid[pid].ended, by_pid[pid].window_visible = float(moment), rest == ["1"]
         return runs
+
+    def updater_runs(self):
+        """The argument lists of the stand-in's runs, in order, ended or not."""
+        return [run.args for run in self.updater_run_records()]
+
+    def wait_for_updater_runs(self, count, timeout=15):
+        """The stand-in's runs once count of them have ended."""
+
+        def ended():
+            runs = self.updater_run_records()
+            return runs if len(runs) >= count and all(r.ended for r in runs[:count]) else None
+
+        return wait_until(ended, timeout, f"{count} ended updater runs")
+
+    # The network.
+    def isolate_network(self):
+        """Network namespaces of this case, where the program is then started; see
+        Network. Raises Skip where they cannot be made."""
+        self.network = Network(self.name)
+        return self.network
 
     # The program.
     def program_environment(self):
@@ -190,13 +357,22 @@ class Session:
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         return env
 
-    def start(self, timeout=30):
-        """Starts the program and returns its main window once it is visible."""
+    def start(self, timeout=30, clock_rate=None):
+        """Starts the program, inside the case's network when it has one and with clocks
+        clock_rate times as fast when that is given, and returns its main window once it is
+        visible. window_found_at then holds the time it was found on the screen."""
+        env = self.program_environment()
+        if clock_rate is not None:
+            env.update(faketime_environment(clock_rate))
+        argv = [self.binary]
+        if self.network is not None:
+            # The X server and both buses are reached through socket files from there.
+            argv = self.network.command(argv)
         self._program_log = open(self.artifacts / "program.log", "wb")
-        self.process = spawn([self.binary], cwd=self.workdir, env=self.program_environment(),
-                             stdin=subprocess.DEVNULL, stdout=self._program_log,
-                             stderr=subprocess.STDOUT)
+        self.process = spawn(argv, cwd=self.workdir, env=env, stdin=subprocess.DEVNULL,
+                             stdout=self._program_log, stderr=subprocess.STDOUT)
         self.window = self._wait_for_window(timeout)
+        self.window_found_at = time.time()
         self._wait_painted(timeout)
         return self.window
 
@@ -319,6 +495,8 @@ class Session:
         stop(self.process)
         if self._program_log:
             self._program_log.close()
+        if self.network is not None:
+            self.network.close()
         if failed:
             shutil.copytree(self.workdir, self.artifacts / "workdir", symlinks=True,
                             dirs_exist_ok=True)
@@ -346,6 +524,8 @@ def run(cases, *, needs_accessibility=False):
     parser.add_argument("binary")
     parser.add_argument("--artifacts", required=True)
     args = parser.parse_args()
+    # Each case runs the program in a working directory of its own.
+    binary = str(Path(args.binary).resolve())
     signal.signal(signal.SIGTERM, _raise_on_sigterm)
     processes.end_with_parent()
     processes.adopt_orphans()
@@ -353,17 +533,21 @@ def run(cases, *, needs_accessibility=False):
     for name in ("DISPLAY", "AT_SPI_BUS_ADDRESS"):
         os.environ.pop(name, None)
 
-    bus, failures = None, []
+    bus, failures, skipped = None, [], []
     try:
         bus = accessibility.AccessibilityBus() if needs_accessibility else None
         for name, case in cases:
             print(f"{name}:", flush=True)
             session, failed = None, True
             try:
-                session = Session(args.binary, args.artifacts, name, bus)
+                session = Session(binary, args.artifacts, name, bus)
                 case(session)
                 failed = False
                 print("  passed", flush=True)
+            except Skip as reason:
+                failed = False
+                print(f"  skipped: {reason}", flush=True)
+                skipped.append(name)
             except TestFailure as failure:
                 print(f"  FAILED: {failure}", flush=True)
                 failures.append(name)
@@ -377,6 +561,6 @@ def run(cases, *, needs_accessibility=False):
         if bus:
             bus.close()
         processes.end_leftover_children()
-    passed = len(cases) - len(failures)
-    print(f"{passed} passed, {len(failures)} failed", flush=True)
-    sys.exit(1 if failures else 0)
+    passed = len(cases) - len(failures) - len(skipped)
+    print(f"{passed} passed, {len(failures)} failed, {len(skipped)} skipped", flush=True)
+    sys.exit(1 if failures else SKIP_EXIT_CODE if skipped else 0)
