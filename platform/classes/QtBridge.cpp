@@ -56,3 +56,7 @@ QString MnemonicText(const std::string& caption) {
   text.replace('~', '&');
   return text;
 }
+
+QString PicturePath(const std::string& name) {
+  return ":/images/" + ToQt(name) + ".png";
+}

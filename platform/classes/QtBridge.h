@@ -28,3 +28,6 @@ int ScreenWidth();
 
 // A caption with "~" before its mnemonic letter ("~Ok") in Qt's form ("&Ok").
 QString MnemonicText(const std::string& caption);
+
+// Where the program's pictures are stored: ":/images/<name>.png".
+QString PicturePath(const std::string& name);

@@ -52,7 +52,7 @@ void TBitBtn::SetGlyph(const std::string& name) {
     glyph_.clear();
     return;
   }
-  const QImage image(":/images/" + ToQt(name) + ".png");
+  const QImage image(PicturePath(name));
   if (image.isNull()) throw EFormLoadError("no picture named " + name);
   Button()->setIcon(QIcon(GlyphPixmap(image)));
   glyph_ = name;

@@ -36,6 +36,7 @@ class FormWindow : public QWidget {
   bool event(QEvent* event) override {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate) form_.Activated();
+    if (event->type() == QEvent::Paint) form_.FirstPainted();
     return handled;
   }
 
@@ -125,7 +126,7 @@ void TForm::SetMenu(TMainMenu* menu) {
 }
 
 void TForm::SetIcon(const std::string& resource) {
-  window_->setWindowIcon(QIcon(":/images/" + ToQt(resource) + ".png"));
+  window_->setWindowIcon(QIcon(PicturePath(resource)));
 }
 
 // Before the window is shown: its size with the frame margins that the window system
@@ -171,6 +172,7 @@ void TForm::Show() {
     TControl::SetBottom(std::max(0, (ScreenHeight() - frame.height()) / 2));
   }
   PlaceWidget();
+  checkPlace_ = true;
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -189,6 +191,14 @@ void TForm::CloseRequested(bool& accept) {
   if (OnClose) Dispatch([&] { OnClose(this, action); });
   accept = action != TCloseAction::caNone;
   if (accept && Application && Application->MainForm() == this) Application->Terminate();
+}
+
+// A window manager may tell the frame's size only once the window is on the screen,
+// after it was placed with a smaller one: the lower-left corner is put right then.
+void TForm::FirstPainted() {
+  if (!checkPlace_) return;
+  checkPlace_ = false;
+  if (Left() != TControl::Left() || Bottom() != TControl::Bottom()) PlaceWidget();
 }
 
 void TForm::Activated() {

@@ -68,6 +68,7 @@ class TForm : public TControl {
   friend class FormWindow;
   void CloseRequested(bool& accept);
   void Activated();
+  void FirstPainted();
   void ApplyWindowFlags();
   void ApplyTabOrder(TControl& parent);
   QSize FrameSize() const;
@@ -80,4 +81,5 @@ class TForm : public TControl {
   int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   int borderStyle_ = 2;
   int position_ = poDesigned;
+  bool checkPlace_ = false;
 };

@@ -41,7 +41,7 @@ TImage::TImage(TComponent* owner)
 }
 
 void TImage::SetPicture(const std::string& name) {
-  const QPixmap picture(":/images/" + ToQt(name) + ".png");
+  const QPixmap picture(PicturePath(name));
   if (picture.isNull()) throw EFormLoadError("no picture named " + name);
   image_->Picture = picture;
   picture_ = name;

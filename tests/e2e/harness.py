@@ -433,8 +433,8 @@ class Session:
 
     # The user.
     def click(self, x, y, button=1):
-        self._xdotool("mousemove", "--sync", x, y)
-        self._xdotool("click", button)
+        # One command: --sync would wait forever for a move when the pointer is there already.
+        self._xdotool("mousemove", x, y, "click", button)
 
     def click_rect(self, rect):
         x, y, width, height = rect
