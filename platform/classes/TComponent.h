@@ -21,7 +21,7 @@ class TComponent : public TObject {
   TComponent& operator=(const TComponent&) = delete;
 
   const std::string& Name() const { return name_; }
-  void SetName(const std::string& name) { name_ = name; }
+  virtual void SetName(const std::string& name) { name_ = name; }
   TComponent* Owner() const { return owner_; }
   // An owned component by name, letter case ignored; null when there is none.
   TComponent* FindComponent(std::string_view name) const;

@@ -49,6 +49,11 @@ void TControl::SetParent(TControl* parent) {
   PlaceWidget();
 }
 
+void TControl::SetName(const std::string& name) {
+  TComponent::SetName(name);
+  widget_->setObjectName(ToQt(name));
+}
+
 void TControl::SetParentComponent(TComponent* parent) {
   if (auto* control = dynamic_cast<TControl*>(parent)) SetParent(control);
 }

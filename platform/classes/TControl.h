@@ -29,6 +29,8 @@ class TControl : public TComponent {
   TControl* Parent() const { return parent_; }
   void SetParent(TControl* parent);
   void SetParentComponent(TComponent* parent) override;
+  // The widget bears the component's name too, so the program can be driven from outside.
+  void SetName(const std::string& name) override;
   const std::vector<TControl*>& Controls() const { return controls_; }
 
   virtual int Left() const { return left_; }

@@ -1,5 +1,7 @@
 #include "TForm.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
@@ -45,6 +47,13 @@ class FormWindow : public QWidget {
   QWidget* client_;
 };
 
+// A screen reader announces a form as a window with its caption.
+QAccessibleInterface* FormWindowAccessible(const QString&, QObject* object) {
+  if (auto* window = dynamic_cast<FormWindow*>(object))
+    return new QAccessibleWidget(window, QAccessible::Window);
+  return nullptr;
+}
+
 const TClass TForm::Class = {"TForm", &TControl::Class, nullptr, &TForm::Members};
 
 const TPublished& TForm::Members() {
@@ -68,6 +77,8 @@ const TPublished& TForm::Members() {
 }
 
 TForm::TForm(TComponent* owner) : TControl(owner, new FormWindow(*this)) {
+  static const bool accessible = (QAccessible::installFactory(FormWindowAccessible), true);
+  (void)accessible;
   window_ = static_cast<FormWindow*>(Widget());
   client_ = window_->Client();
   ApplyWindowFlags();

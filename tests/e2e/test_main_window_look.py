@@ -33,6 +33,8 @@ def account_table(session):
     check_equal(cells[0], ["Host", "Status"], "heading row")
     # Without zarn.conf nothing but the headings is written.
     check_equal(cells[1:], [["", ""]] * (ACCOUNT_ROWS - 1), "account rows")
+    frames = {node.name for node in accessibility.find_role(app, "frame")}
+    check("ZARN Frontend V3.2" in frames, f"windows read {sorted(frames)}")
     buttons = {node.name for node in accessibility.find_role(app, "push button")}
     check({"START", "STOP"} <= buttons, f"push buttons read {sorted(buttons)}")
 
