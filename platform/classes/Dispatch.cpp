@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
-#include <typeinfo>
 
 #include "QtBridge.h"
 

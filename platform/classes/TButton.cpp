@@ -7,7 +7,6 @@
 #include "Dispatch.h"
 #include "QtBridge.h"
 #include "TForm.h"
-#include "TMainMenu.h"
 
 // Presses the default button on an Enter that no control of its window has taken,
 // as a dialog does. It watches the button to follow it into the window it is shown in.
@@ -68,9 +67,7 @@ void TButton::SetDefault(bool isDefault) {
 }
 
 void TButton::Click() {
-  if (command_ == TMenuItem::cmClose) {
-    if (auto* form = dynamic_cast<TForm*>(Owner())) form->Close();
-    return;
-  }
+  auto* form = dynamic_cast<TForm*>(Owner());
+  if (form && form->HandleCommand(command_)) return;
   if (OnClick) OnClick(this);
 }

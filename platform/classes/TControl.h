@@ -37,8 +37,8 @@ class TControl : public TComponent {
   virtual int Bottom() const { return bottom_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  virtual void SetLeft(int left);
-  virtual void SetBottom(int bottom);
+  void SetLeft(int left);
+  void SetBottom(int bottom);
   void SetWidth(int width);
   void SetHeight(int height);
 

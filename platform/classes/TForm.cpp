@@ -163,13 +163,6 @@ int TForm::Bottom() const {
   return ScreenHeight() - (frame.y() + frame.height());
 }
 
-void TForm::SetLeft(int left) {
-  TControl::SetLeft(left);
-}
-void TForm::SetBottom(int bottom) {
-  TControl::SetBottom(bottom);
-}
-
 void TForm::PlaceWidget() {
   window_->move(TControl::Left(), ScreenHeight() - TControl::Bottom() - FrameHeight());
 }
@@ -179,8 +172,8 @@ void TForm::Show() {
   window_->winId();  // the screen window, for its frame margins
   if (position_ == poScreenCenter) {
     const QSize frame = FrameSize();
-    TControl::SetLeft(std::max(0, (ScreenWidth() - frame.width()) / 2));
-    TControl::SetBottom(std::max(0, (ScreenHeight() - frame.height()) / 2));
+    SetLeft(std::max(0, (ScreenWidth() - frame.width()) / 2));
+    SetBottom(std::max(0, (ScreenHeight() - frame.height()) / 2));
   }
   PlaceWidget();
   checkPlace_ = true;
@@ -191,6 +184,12 @@ void TForm::Show() {
 
 void TForm::Close() {
   window_->close();
+}
+
+bool TForm::HandleCommand(int command) {
+  if (command != cmClose) return false;
+  Close();
+  return true;
 }
 
 bool TForm::Showing() const {

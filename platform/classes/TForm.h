@@ -33,6 +33,10 @@ class TForm : public TControl {
   void Show();
   // Asks the form to close, as the window system's close command does.
   void Close();
+  // Commands that a menu item or button sends to the form that holds it.
+  static constexpr int cmClose = 32823;
+  // Carries out a command; false when the form knows no such command.
+  bool HandleCommand(int command);
   bool Showing() const;
 
   void SetCaption(const std::string& caption);
@@ -52,8 +56,6 @@ class TForm : public TControl {
   // The place of the frame, following every move of the user while shown.
   int Left() const override;
   int Bottom() const override;
-  void SetLeft(int left) override;
-  void SetBottom(int bottom) override;
 
   QWidget* ClientWidget() const override;
   void Loaded() override;

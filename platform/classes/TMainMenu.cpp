@@ -60,9 +60,7 @@ void TMenuItem::SetParentComponent(TComponent* parent) {
 }
 
 void TMenuItem::Click() {
-  if (command_ == cmClose) {
-    if (auto* form = dynamic_cast<TForm*>(Owner())) form->Close();
-    return;
-  }
+  auto* form = dynamic_cast<TForm*>(Owner());
+  if (form && form->HandleCommand(command_)) return;
   if (OnClick) OnClick(this);
 }

@@ -31,9 +31,6 @@ class TMenuItem : public TComponent {
   static const TPublished& Members();
   const TClass& ClassType() const override { return Class; }
 
-  // Commands that a menu item or button sends to its window.
-  static constexpr int cmClose = 32823;
-
   explicit TMenuItem(TComponent* owner);
   ~TMenuItem() override;
 

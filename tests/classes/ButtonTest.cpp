@@ -4,7 +4,6 @@
 #include "FormFixture.h"
 #include "TButton.h"
 #include "TCheckBox.h"
-#include "TMainMenu.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ TEST_F(ButtonTest, AClickRunsOnClickOnce) {
 }
 
 TEST_F(ButtonTest, TheCloseCommandClosesTheOwningForm) {
-  button_->SetCommand(TMenuItem::cmClose);
+  button_->SetCommand(TForm::cmClose);
   ASSERT_TRUE(ShowForm());
   QTest::mouseClick(qbutton(), Qt::LeftButton);
   EXPECT_FALSE(form_->Showing());
