@@ -182,7 +182,11 @@ def faketime_environment(rate):
     if not found:
         raise Skip(f"libfaketime is not installed ({FAKETIME_LIBRARIES})")
     preload = " ".join(filter(None, [found[0], os.environ.get("LD_PRELOAD")]))
-    return {"LD_PRELOAD": preload, "FAKETIME": f"+0 x{rate}"}
+    # A sanitized program refuses a library preloaded before its sanitizer runtime unless
+    # told to let it be; only this run is told so.
+    asan_options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                          "verify_asan_link_order=0"]))
+    return {"LD_PRELOAD": preload, "FAKETIME": f"+0 x{rate}", "ASAN_OPTIONS": asan_options}
 
 
 class XServer:
