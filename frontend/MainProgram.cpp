@@ -14,7 +14,7 @@
 #include "U_Config.h"
 #include "U_Main.h"
 
-[[noreturn]] static void MainProgram(int argc, char** argv) {
+[[noreturn]] static void MainProgram(const char* programName) {
   try {
     InitRuntimeLocale();
     RegisterDescriptions(":/forms");
@@ -23,7 +23,7 @@
     RegisterFormVariable(F_Config);
     RegisterFormVariable(F_About);
 
-    ClassesInitialization(argc, argv);
+    ClassesInitialization(programName);
     U_Config::Initialization();
     U_About::Initialization();
     U_Main::Initialization();
@@ -40,6 +40,7 @@
   std::exit(0);
 }
 
-int main(int argc, char** argv) {
-  MainProgram(argc, argv);
+// The arguments are not read: only the program's own name goes on.
+int main(int, char** argv) {
+  MainProgram(argv[0]);
 }

@@ -24,7 +24,10 @@ std::unique_ptr<QApplication>& WindowSystem() {
 }
 }  // namespace
 
-void ClassesInitialization(int& argc, char** argv) {
+void ClassesInitialization(const char* programName) {
+  // The toolkit keeps both for its whole life.
+  static int argc = 1;
+  static char* argv[] = {const_cast<char*>(programName), nullptr};
   if (!qApp) WindowSystem() = std::make_unique<QApplication>(argc, argv);
   QApplication::setStyle(new HintDelayStyle);
   QApplication::setQuitOnLastWindowClosed(false);

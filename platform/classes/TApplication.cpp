@@ -24,11 +24,19 @@ void RegisterFormVariable(TFormVariable entry) {
   AutoCreateList().push_back(std::move(entry));
 }
 
-TApplication::TApplication() {
+// The quit requests are taken from the start, so that one during the main window's
+// creation (an update at start) is carried out once the loop runs.
+TApplication::TApplication()
+    : quitSignals_(std::make_unique<QuitSignals>([this] { QuitRequested(); })) {
   QApplication::setQuitOnLastWindowClosed(false);
+  // The end of the desktop session counts as a quit request too.
+  sessionEnd_ =
+      QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this] { QuitRequested(); });
 }
 
 TApplication::~TApplication() {
+  QObject::disconnect(sessionEnd_);
+  quitSignals_.reset();
   for (TForm* form : forms_) delete form;
 }
 
@@ -66,9 +74,6 @@ void TApplication::Run() {
     if (AskTerminateProgram(error)) TerminateProgram(error);
     return;
   }
-  InstallQuitSignals([this] { QuitRequested(); });
-  // The end of the desktop session counts as a quit request too.
-  QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this] { QuitRequested(); });
   if (!terminated_) QApplication::exec();
 }
 

@@ -2,11 +2,14 @@
 // main form and runs the message loop until the main form has closed.
 #pragma once
 
+#include <QMetaObject>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "TObject.h"
 
+class QuitSignals;
 class TForm;
 
 class TApplication {
@@ -39,6 +42,8 @@ class TApplication {
   void QuitRequested();
 
  private:
+  std::unique_ptr<QuitSignals> quitSignals_;
+  QMetaObject::Connection sessionEnd_;
   std::vector<TForm*> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;

@@ -38,9 +38,7 @@ struct Look {
 class AboutBoxTest : public ProgramStartUp {
  protected:
   void SetUp() override {
-    int argc = 0;
-    char* argv[] = {nullptr};
-    ClassesInitialization(argc, argv);  // the hints' delay
+    ClassesInitialization("AboutBoxTest");  // the hints' delay
     ASSERT_NO_FATAL_FAILURE(CreateMainWindow());
     Application->CreateForm(F_About);
     ASSERT_NE(F_About, nullptr);
