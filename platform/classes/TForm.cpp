@@ -168,18 +168,32 @@ void TForm::PlaceWidget() {
 }
 
 void TForm::Show() {
-  if (window_->isVisible()) return;
+  if (window_->isVisible()) {
+    // A minimised form is not on the screen: chosen again, it comes back.
+    if (window_->isMinimized()) BringToFront();
+    return;
+  }
   window_->winId();  // the screen window, for its frame margins
+  PlaceOnScreen();
+  checkPlace_ = true;
+  BringToFront();
+}
+
+void TForm::BringToFront() {
+  window_->showNormal();
+  window_->raise();
+  window_->activateWindow();
+}
+
+// A centred form is centred by its frame, as far as the frame is known yet.
+void TForm::PlaceOnScreen() {
   if (position_ == poScreenCenter) {
     const QSize frame = FrameSize();
     SetLeft(std::max(0, (ScreenWidth() - frame.width()) / 2));
     SetBottom(std::max(0, (ScreenHeight() - frame.height()) / 2));
+  } else {
+    PlaceWidget();
   }
-  PlaceWidget();
-  checkPlace_ = true;
-  window_->show();
-  window_->raise();
-  window_->activateWindow();
 }
 
 void TForm::Close() {
@@ -204,11 +218,11 @@ void TForm::CloseRequested(bool& accept) {
 }
 
 // A window manager may tell the frame's size only once the window is on the screen,
-// after it was placed with a smaller one: the lower-left corner is put right then.
+// after it was placed with a smaller one: the form is placed again then.
 void TForm::FirstPainted() {
   if (!checkPlace_) return;
   checkPlace_ = false;
-  if (Left() != TControl::Left() || Bottom() != TControl::Bottom()) PlaceWidget();
+  PlaceOnScreen();
 }
 
 void TForm::Activated() {

@@ -71,6 +71,8 @@ class TForm : public TControl {
   void CloseRequested(bool& accept);
   void Activated();
   void FirstPainted();
+  void PlaceOnScreen();
+  void BringToFront();
   void ApplyWindowFlags();
   void ApplyTabOrder(TControl& parent);
   QSize FrameSize() const;

@@ -32,6 +32,9 @@ TITLE = "ZARN Frontend V3.2"
 DESIGNED_LEFT, DESIGNED_BOTTOM = 273, 302
 CLIENT_WIDTH = 565
 CLIENT_HEIGHT = 319
+# The account table in the main window's client area: left, bottom, width, height.
+ACCOUNT_TABLE = (54, 47, 501, 264)
+ACCOUNT_ROW_HEIGHT = 24
 
 CONF_NAME = "zarn.conf"
 SETTINGS_NAME = "zarn_frontend.cfg"
@@ -43,6 +46,9 @@ PREPARED_MTIME_NS = 978307200 * 10**9  # 2001-01-01
 
 XVFB = "/usr/bin/Xvfb"
 XDOTOOL = "/usr/bin/xdotool"
+XWININFO = "/usr/bin/xwininfo"
+XPROP = "/usr/bin/xprop"
+WINDOW_MANAGER = "/usr/bin/openbox"
 IP = shutil.which("ip", path="/usr/sbin:/sbin:/usr/bin:/bin")
 # The multi-threaded build: the program's event loop is not its only thread.
 FAKETIME_LIBRARIES = "/usr/lib/*/faketime/libfaketimeMT.so.1"
@@ -220,8 +226,7 @@ class XServer:
 
 
 class Window:
-    """A top-level window as the X server places it. The program's windows have no frame
-    here (there is no window manager), so the geometry is the window's own."""
+    """A top-level window's own area (without a frame) as the X server places it."""
 
     def __init__(self, window_id, x, y, width, height):
         self.id, self.x, self.y, self.width, self.height = window_id, x, y, width, height
@@ -269,6 +274,7 @@ class Session:
         self.window = None
         self.window_found_at = None
         self.network = None
+        self._window_manager = None
         try:
             self.xserver = XServer(self.artifacts / "xvfb.log")
         except BaseException:
@@ -361,26 +367,33 @@ class Session:
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         return env
 
-    def start(self, timeout=30, clock_rate=None):
+    def start(self, timeout=30, clock_rate=None, args=()):
         """Starts the program, inside the case's network when it has one and with clocks
         clock_rate times as fast when that is given, and returns its main window once it is
         visible. window_found_at then holds the time it was found on the screen."""
+        self.launch(clock_rate, args)
+        return self.wait_for_main_window(timeout)
+
+    def launch(self, clock_rate=None, args=()):
+        """Starts the program as start does, without waiting for its window."""
         env = self.program_environment()
         if clock_rate is not None:
             env.update(faketime_environment(clock_rate))
-        argv = [self.binary]
+        argv = [self.binary, *args]
         if self.network is not None:
             # The X server and both buses are reached through socket files from there.
             argv = self.network.command(argv)
         self._program_log = open(self.artifacts / "program.log", "wb")
         self.process = spawn(argv, cwd=self.workdir, env=env, stdin=subprocess.DEVNULL,
                              stdout=self._program_log, stderr=subprocess.STDOUT)
+
+    def wait_for_main_window(self, timeout=30):
         self.window = self._wait_for_window(timeout)
         self.window_found_at = time.time()
         self._wait_painted(timeout)
         return self.window
 
-    def _xdotool(self, *args, timeout=30):
+    def xdotool(self, *args, timeout=30):
         return subprocess.run([XDOTOOL, *map(str, args)], env=self.display_env, timeout=timeout,
                               capture_output=True, text=True, check=True).stdout
 
@@ -419,37 +432,77 @@ class Session:
         probe.unlink()
 
     def geometry(self, window_id):
-        values = dict(line.split("=", 1) for line in
-                      self._xdotool("getwindowgeometry", "--shell", window_id).split())
-        return Window(window_id, int(values["X"]), int(values["Y"]), int(values["WIDTH"]),
-                      int(values["HEIGHT"]))
+        # xwininfo rather than xdotool, which counts a window manager's frame in twice.
+        out = subprocess.run([XWININFO, "-id", str(window_id)], env=self.display_env,
+                             timeout=30, capture_output=True, text=True, check=True).stdout
+        values = dict(line.strip().split(": ", 1) for line in out.splitlines() if ": " in line)
+        return Window(window_id, int(values["Absolute upper-left X"]),
+                      int(values["Absolute upper-left Y"]), int(values["Width"]),
+                      int(values["Height"]))
+
+    def frame(self, window_id):
+        """The window with the frame that the window manager drew around it."""
+        inner = self.geometry(window_id)
+        out = subprocess.run([XPROP, "-id", str(window_id), "_NET_FRAME_EXTENTS"],
+                             env=self.display_env, timeout=30, capture_output=True, text=True,
+                             check=True).stdout
+        check("=" in out, f"no frame around window {window_id:#x}: {out.strip()}")
+        left, right, top, bottom = (int(v) for v in out.split("=", 1)[1].split(","))
+        return Window(window_id, inner.x - left, inner.y - top, inner.width + left + right,
+                      inner.height + top + bottom)
+
+    def start_window_manager(self):
+        """A real window manager on the case's X server: frames, title bars, minimising."""
+        self._window_manager = spawn([WINDOW_MANAGER, "--sm-disable"],
+                                     env=dict(self.display_env, HOME=str(self._home)),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def managing():
+            out = subprocess.run([XPROP, "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                 env=self.display_env, timeout=30, capture_output=True,
+                                 text=True).stdout
+            return "window id" in out
+
+        wait_until(managing, 15, "the window manager running")
 
     def visible_windows(self, name=None):
         """Ids of the visible windows of the program, or of any client with that title."""
         args = ["--name", f"^{name}$"] if name else ["--pid", self.process.pid]
         try:
-            return [int(w) for w in self._xdotool("search", "--onlyvisible", *args).split()]
+            return [int(w) for w in self.xdotool("search", "--onlyvisible", *args).split()]
         except subprocess.CalledProcessError:  # xdotool says "none found" by exit code 1
             return []
 
     def window_name(self, window_id):
-        return self._xdotool("getwindowname", window_id).rstrip("\n")
+        return self.xdotool("getwindowname", window_id).rstrip("\n")
 
     # The user.
     def click(self, x, y, button=1):
         # One command: --sync would wait forever for a move when the pointer is there already.
-        self._xdotool("mousemove", x, y, "click", button)
+        self.xdotool("mousemove", x, y, "click", button)
+
+    def double_click(self, x, y):
+        self.xdotool("mousemove", "--sync", x, y)
+        self.xdotool("click", "--repeat", 2, "--delay", 80, 1)
+
+    def account_row_centre(self, row):
+        """A point in the host column of a row of the main window's account table."""
+        left, bottom, width, height = ACCOUNT_TABLE
+        x, y, _, _ = self.window.client_rect(left, bottom + height - ACCOUNT_ROW_HEIGHT * (row + 1),
+                                             width // 2, ACCOUNT_ROW_HEIGHT)
+        return x + width // 4, y + ACCOUNT_ROW_HEIGHT // 2
 
     def click_rect(self, rect):
         x, y, width, height = rect
         self.click(x + width // 2, y + height // 2)
 
     def key(self, *keys):
-        self._xdotool("key", *keys)
+        self.xdotool("key", *keys)
 
-    def close_window(self):
-        """The window system's close command, as a window manager sends it."""
-        window_close.send_delete_window(self.xserver.display, self.window.id)
+    def close_window(self, window_id=None):
+        """The window system's close command, as a window manager sends it, to the main
+        window or the given one."""
+        window_close.send_delete_window(self.xserver.display, window_id or self.window.id)
 
     def choose_menu_bar_item(self, index):
         """Clicks the index-th item of the menu bar, found where its caption is drawn."""
@@ -501,6 +554,8 @@ class Session:
             self._program_log.close()
         if self.network is not None:
             self.network.close()
+        if self._window_manager is not None:
+            stop(self._window_manager)
         if failed:
             shutil.copytree(self.workdir, self.artifacts / "workdir", symlinks=True,
                             dirs_exist_ok=True)

@@ -30,10 +30,6 @@ PORT = ("frame", 99, 79, 100, 22)
 
 TICK_GREEN, CROSS_RED = (0, 255, 0), (255, 0, 0)
 
-# The account table in the main window's client area, as test_restore places it.
-TABLE = (54, 47, 501, 264)
-ROW_HEIGHT = 24
-
 ACCOUNTS = {3: dict(host="three.example.org", mx_host="mx3.example.org",
                     proxy_serv="proxy3.example.net", proxy_port=3128, back_mx=1, active=1,
                     reserved=0x33),
@@ -47,21 +43,6 @@ def prepared_record():
     for n, fields in ACCOUNTS.items():
         record.set_account(n, **fields)
     return record
-
-
-def double_click(session, x, y):
-    env = session.display_env
-    subprocess.run([XDOTOOL, "mousemove", "--sync", str(x), str(y)], env=env, check=True,
-                   timeout=30)
-    subprocess.run([XDOTOOL, "click", "--repeat", "2", "--delay", "80", "1"], env=env,
-                   check=True, timeout=30)
-
-
-def row_centre(session, row):
-    left, bottom, width, height = TABLE
-    x, y, _, _ = session.window.client_rect(left, bottom + height - ROW_HEIGHT * (row + 1),
-                                            width // 2, ROW_HEIGHT)
-    return x + width // 4, y + ROW_HEIGHT // 2
 
 
 def wait_for_dialog(session, timeout=15):
@@ -83,7 +64,7 @@ def wait_dialog_gone(session, timeout=15):
 
 
 def open_account(session, row):
-    double_click(session, *row_centre(session, row))
+    session.double_click(*session.account_row_centre(row))
     dialog = wait_for_dialog(session)
     check_equal((dialog.x, dialog.y, dialog.width, dialog.height),
                 ((SCREEN_WIDTH - DIALOG_WIDTH) // 2, (SCREEN_HEIGHT - DIALOG_HEIGHT) // 2,
