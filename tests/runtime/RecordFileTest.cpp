@@ -174,12 +174,13 @@ class RecordFileOwner : public ::testing::TestWithParam<OwnerCase> {
 TEST_P(RecordFileOwner, SaveKeepsOwnerGroupAndMode) {
   if (geteuid() != 0) GTEST_SKIP() << "giving files away and saving as nobody need root";
   const OwnerCase& c = GetParam();
+  const std::string old = "old content, longer than the record";
   ASSERT_EQ(chmod(".", 0755), 0);  // nobody may come in
   ASSERT_EQ(mkdir("shared", 0755), 0);
   ASSERT_EQ(chown("shared", c.directoryOwner, c.directoryOwner), 0);
   const std::string name = "shared/" + kName;
   if (c.file) {
-    WriteFileBytes(name, "old");
+    WriteFileBytes(name, old);
     ASSERT_EQ(chown(name.c_str(), c.fileOwner, c.fileGroup), 0);
     ASSERT_EQ(chmod(name.c_str(), c.fileMode), 0);
   }
@@ -195,7 +196,7 @@ TEST_P(RecordFileOwner, SaveKeepsOwnerGroupAndMode) {
     return;
   }
   EXPECT_EQ(names, std::vector<std::string>{kName}) << "no temporary file is left";
-  EXPECT_EQ(ReadFileBytes(name), c.written ? "new record" : "old");
+  EXPECT_EQ(ReadFileBytes(name), c.written ? "new record" : old);
   struct stat after {};
   ASSERT_EQ(stat(name.c_str(), &after), 0);
   EXPECT_EQ(after.st_uid, c.fileOwner);
