@@ -10,7 +10,15 @@
 
 namespace {
 constexpr char kUpdater[] = "ZARN.EXE";
+
+// The system's text for an error number, untranslated: the program's own texts are
+// English, and the error box takes Latin-1, which a text translated for a UTF-8 locale
+// is not.
+std::string Reason(int error) {
+  const char* text = strerrordesc_np(error);
+  return text ? text : "error " + std::to_string(error);
 }
+}  // namespace
 
 std::string TF_Main::Update_Account(int n) {
   if (!ConfigLoaded) return {};
@@ -27,7 +35,7 @@ std::string TF_Main::Update_Account(int n) {
   const ProgramRun run = ExecProgramSync(kUpdater, commandLine.Text());
   if (run.Started()) return {};
   const std::string failure =
-      std::string(kUpdater) + " could not be started: " + std::strerror(run.startError);
+      std::string(kUpdater) + " could not be started: " + Reason(run.startError);
   std::fprintf(stderr, "%s\n", failure.c_str());
   return failure;
 }
