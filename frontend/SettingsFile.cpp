@@ -12,7 +12,10 @@ SettingsFile& ProgramSettingsFile() {
 }  // namespace
 
 void SettingsFile::Load(TSettings& settings) {
-  fileIsOurs_ = ReadRecordFile(kSettingsFileName, &settings, sizeof settings);
+  // Without a file at the load no stored account can be lost: the close writes the
+  // file, also when another copy made it meanwhile (the last to close wins).
+  const bool absent = !FileExists(kSettingsFileName);
+  fileIsOurs_ = ReadRecordFile(kSettingsFileName, &settings, sizeof settings) || absent;
 }
 
 void SettingsFile::Save(const TSettings& settings) {

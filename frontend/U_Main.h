@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Settings.h"
 #include "ShortString.h"
@@ -57,8 +58,10 @@ class TF_Main : public TForm {
   void ende(TObject* Sender, TCloseAction& Action);
   void start(TObject* Sender);
 
-  // Runs the updater once for account 1 to 10, showing its status first.
-  void Update_Account(int n);
+  // Runs the updater once for account 1 to 10, showing its status first. When the
+  // updater cannot be started, a line on standard error says why; the same text is
+  // given back, else the empty text.
+  std::string Update_Account(int n);
 
   // The box of account 1 to 10.
   TCheckBox* AccountBox(int account) const;

@@ -1,4 +1,7 @@
 // START, STOP and the scan timer: when update passes run.
+#include <string>
+
+#include "ErrorBox.h"
 #include "U_Main.h"
 
 namespace {
@@ -13,10 +16,17 @@ void TF_Main::start_update(TObject*) {
   for (int n = 1; n <= kAccountCount; ++n)
     if (AccountBox(n)->Checked()) Stg_Account->SetCells(kStatusColumn, n, "Start Update");
   LastIP.Assign(tcp->GetLocalIPAddress());
-  for (int n = 1; n <= kAccountCount; ++n)
-    if (AccountBox(n)->Checked()) Update_Account(n);
+  std::string failure;  // of the pass's first updater that could not be started
+  for (int n = 1; n <= kAccountCount; ++n) {
+    if (!AccountBox(n)->Checked()) continue;
+    const std::string reason = Update_Account(n);
+    if (failure.empty()) failure = reason;
+  }
   Stg_Account->Refresh();
   Timer->Start();
+  // One box for the pass, once it has ended, and only here, where the user has just
+  // asked for the pass; the timer's passes run unattended, and their boxes would pile up.
+  if (!failure.empty()) ErrorBox(failure);
 }
 
 void TF_Main::Timer_Start(TObject*) {

@@ -3,9 +3,8 @@
 // the start failed.
 #include "ExecProgram.h"
 
-#include "RecordFile.h"
-
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <algorithm>
 #include <cerrno>
@@ -44,17 +43,21 @@ class SpawnSetup {
   SpawnSetup& operator=(const SpawnSetup&) = delete;
 
   // Only standard input, output and error reach the child, and it starts with no
-  // signal blocked or ignored, whatever this process does with its signals.
-  bool Prepare() {
+  // signal blocked or ignored, whatever this process does with its signals. Gives 0 or
+  // the error number of the first step that failed.
+  int Prepare() {
     sigset_t none;
     sigset_t all;
     sigemptyset(&none);
     sigfillset(&all);
     constexpr short kFlags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-    return posix_spawn_file_actions_addclosefrom_np(&actions_, 3) == 0 &&
-           posix_spawnattr_setsigmask(&attributes_, &none) == 0 &&
-           posix_spawnattr_setsigdefault(&attributes_, &all) == 0 &&
-           posix_spawnattr_setflags(&attributes_, kFlags) == 0;
+    for (const int error : {posix_spawn_file_actions_addclosefrom_np(&actions_, 3),
+                            posix_spawnattr_setsigmask(&attributes_, &none),
+                            posix_spawnattr_setsigdefault(&attributes_, &all),
+                            posix_spawnattr_setflags(&attributes_, kFlags)}) {
+      if (error != 0) return error;
+    }
+    return 0;
   }
 
   const posix_spawn_file_actions_t* Actions() const { return &actions_; }
@@ -75,9 +78,16 @@ int WaitForEnd(pid_t child) {
   return -1;
 }
 
+// A file of that name in the working directory counts only when it is a regular file
+// (or a link to one): a directory of the program's name must not hide it on PATH.
+bool IsRegularFile(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 }  // namespace
 
-int ExecProgramSync(const std::string& program, const std::string& argumentLine) {
+ProgramRun ExecProgramSync(const std::string& program, const std::string& argumentLine) {
   std::string_view line(argumentLine);
   line = line.substr(0, std::min(kMaxArgumentLine, line.find('\0')));
 
@@ -89,14 +99,16 @@ int ExecProgramSync(const std::string& program, const std::string& argumentLine)
   argv.push_back(nullptr);
 
   SpawnSetup setup;
-  if (!setup.Prepare()) return -1;
+  if (const int error = setup.Prepare(); error != 0) return {.startError = error};
   const std::string inWorkingDirectory = "./" + program;
   pid_t child = 0;
-  const int error = FileExists(inWorkingDirectory)
+  // glibc's posix_spawn runs exec in the child and hands exec's error back (ENOENT,
+  // EACCES, ENOEXEC for a file that is no program); it never tries a shell.
+  const int error = IsRegularFile(inWorkingDirectory)
                         ? posix_spawn(&child, inWorkingDirectory.c_str(), setup.Actions(),
                                       setup.Attributes(), argv.data(), environ)
                         : posix_spawnp(&child, program.c_str(), setup.Actions(), setup.Attributes(),
                                        argv.data(), environ);
-  if (error != 0) return -1;
-  return WaitForEnd(child);
+  if (error != 0) return {.startError = error};
+  return {.exitCode = WaitForEnd(child)};
 }

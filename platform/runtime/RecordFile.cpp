@@ -1,17 +1,17 @@
-// Reading goes through POSIX directly (the read-write open is what tells whether the
-// file may be used); writing goes through QSaveFile, which writes a temporary file,
-// syncs it and renames it over the old one.
+// Reading and writing go through POSIX directly: the read-write open is what tells
+// whether the file may be used, and the save must keep the old file's owner. QSaveFile
+// gives the new file to whoever saves (a save by root would take another user's file
+// away from them), and its direct-write fallback steps in only when the directory
+// refuses the temporary file, not when the temporary file cannot be given the old
+// file's owner. Its commit() also ignores a failed write of its buffer (a full disk).
 #include "RecordFile.h"
-
-#include <QByteArray>
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -34,6 +34,76 @@ bool ReadFully(int fd, char* to, std::size_t size) {
   return true;
 }
 
+bool WriteFully(int fd, const char* from, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t put = write(fd, from + done, size - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+// What the name finally stands for once symbolic links are followed (a relative link
+// from its own directory); the file is replaced there, and the links stay.
+std::string LinkTarget(const std::string& name) {
+  namespace fs = std::filesystem;
+  fs::path path = name;
+  for (int depth = 0; depth < 40; ++depth) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) break;
+    const fs::path target = fs::read_symlink(path, error);
+    if (error) break;
+    path = path.parent_path() / target;
+  }
+  return path.string();
+}
+
+// A new file beside the target that no one else uses. The mode goes through the umask
+// as for any new file; a replacement takes the old file's mode later.
+int CreateTemporary(const std::string& target, std::string& temporary) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = target + "." + std::to_string(getpid()) + "-" + std::to_string(attempt);
+    const int fd =
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+enum class Filled { kReady, kFailed, kOwnerRefused };
+
+// The record into the temporary file, which then takes the owner, group and mode of
+// the file it replaces (`old`, none for a new file). Owner first: a change of owner
+// clears the set-user-ID and set-group-ID bits.
+Filled FillTemporary(int fd, const void* record, std::size_t size, const struct stat* old) {
+  if (old != nullptr) {
+    if (fchown(fd, old->st_uid, old->st_gid) != 0) return Filled::kOwnerRefused;
+    if (fchmod(fd, old->st_mode & 07777) != 0) return Filled::kFailed;
+  }
+  if (!WriteFully(fd, static_cast<const char*>(record), size) || fdatasync(fd) != 0)
+    return Filled::kFailed;
+  return Filled::kReady;
+}
+
+// Not atomic: a failure part-way leaves a mixture. The record goes over the old bytes
+// before the file is cut to its size, so a file as long as the record needs no new
+// space on the disk and is never left empty.
+bool WriteInPlace(const std::string& target, const void* record, std::size_t size) {
+  // O_NONBLOCK: a FIFO put there meanwhile must not hang the open; it is refused below.
+  const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat status;
+  const bool written = fstat(fd, &status) == 0 && IsWritableRegularFile(status) &&
+                       WriteFully(fd, static_cast<const char*>(record), size) &&
+                       ftruncate(fd, static_cast<off_t>(size)) == 0 && fdatasync(fd) == 0;
+  close(fd);
+  return written;
+}
+
 }  // namespace
 
 bool FileExists(const std::string& name) noexcept {
@@ -53,16 +123,23 @@ bool ReadRecordFile(const std::string& name, void* record, std::size_t size) noe
 }
 
 bool WriteRecordFile(const std::string& name, const void* record, std::size_t size) noexcept {
-  struct stat status;
-  if (stat(name.c_str(), &status) == 0 && !IsWritableRegularFile(status)) return false;
+  const std::string target = LinkTarget(name);
+  struct stat old;
+  const bool exists = stat(target.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) return false;
+  if (exists && !IsWritableRegularFile(old)) return false;
 
-  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(name)));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const auto length = static_cast<qint64>(size);
-  // Qt 6.4's commit() puts the new file in place even when writing out its buffer
-  // failed (a full disk) and does not look at the sync's result, so both are checked
-  // here first. Without a commit the new file is thrown away and the old one stays.
-  if (file.write(static_cast<const char*>(record), length) != length) return false;
-  if (!file.flush() || fdatasync(file.handle()) != 0) return false;
-  return file.commit();
+  std::string temporary;
+  const int fd = CreateTemporary(target, temporary);
+  if (fd < 0) {
+    // A directory that the user may not write can still hold a file that they may.
+    return exists && (errno == EACCES || errno == EPERM) && WriteInPlace(target, record, size);
+  }
+  const Filled filled = FillTemporary(fd, record, size, exists ? &old : nullptr);
+  const bool replaced = filled == Filled::kReady && rename(temporary.c_str(), target.c_str()) == 0;
+  if (!replaced) unlink(temporary.c_str());
+  close(fd);
+  // Another user's file that this user may write: a replacement would become theirs.
+  if (filled == Filled::kOwnerRefused) return WriteInPlace(target, record, size);
+  return replaced;
 }

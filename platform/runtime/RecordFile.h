@@ -18,9 +18,12 @@ bool FileExists(const std::string& name) noexcept;
 // (the bytes read before the failure are in the record).
 bool ReadRecordFile(const std::string& name, void* record, std::size_t size) noexcept;
 
-// Replaces the file with exactly `size` bytes of the record, atomically: when anything
-// fails on the way (a full disk, the process killed) the previous file stays whole. A
-// name that belongs to a directory or to something else than a regular file, or a
-// read-only file, is not touched. A symbolic link is written through to its target,
-// which keeps its permission bits. True when the new file is in place.
+// Replaces the file with exactly `size` bytes of the record; the file keeps its owner,
+// group and permission bits. The replace is atomic, through a new file beside it: when
+// anything fails on the way (a full disk, the process killed) the previous file stays
+// whole. Where no such new file can be made (a directory the user may not write) or it
+// cannot be given the old file's owner and group (another user's file that this user
+// may write), the file is written in place instead. A name that belongs to a directory
+// or to something else than a regular file, or a read-only file, is not touched. A
+// symbolic link is written through to its target. True when the new content is in place.
 bool WriteRecordFile(const std::string& name, const void* record, std::size_t size) noexcept;

@@ -2,11 +2,20 @@
 // arguments of every run.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+
 #include <sys/stat.h>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 
+#include "CaseName.h"
 #include "LocalAddress.h"
+#include "ModalBoxes.h"
 #include "ProgramStartUp.h"
 
 namespace {
@@ -139,20 +148,154 @@ TEST_F(UpdateControlTest, UpdateAtStartRunsThePassWhileTheWindowIsCreated) {
   EXPECT_TRUE(F_Main->Timer->Running());
 }
 
-TEST_F(UpdateControlTest, MissingUpdaterLeavesTheStatusAndGoesOn) {
-  StartWithAccounts();
-  std::remove("ZARN.EXE");
-  F_Main->start_update(F_Main->B_Start);
-  EXPECT_NE(Cell(kStatusColumn, 1).find(" Update New IP: "), std::string::npos);
-  EXPECT_NE(Cell(kStatusColumn, 3).find(" Update New IP: "), std::string::npos);
-}
-
 TEST_F(UpdateControlTest, WithoutAStoredIntervalEveryTickIsACheck) {
   StartWithAccounts(0);
   F_Main->start_update(F_Main->B_Start);
   LastIP.Assign("203.0.113.99");
   Tick();
   EXPECT_EQ(Runs().size(), 4);
+}
+
+// What lies under the updater's name in the working directory, which the fixture had
+// filled with its logging stand-in; bin/, in front of PATH, is empty unless a case
+// moves the stand-in there.
+struct UpdaterCase {
+  const char* what;
+  std::function<void()> make;
+  const char* reason;  // why the start fails; empty when the updater runs
+};
+
+void PrintTo(const UpdaterCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+const UpdaterCase kUpdaterCases[] = {
+    {"no updater", [] { std::remove("ZARN.EXE"); }, "No such file or directory"},
+    {"directory of the updater's name, the updater on PATH",
+     [] {
+       std::filesystem::rename("ZARN.EXE", "bin/ZARN.EXE");
+       std::filesystem::create_directory("ZARN.EXE");
+     },
+     ""},
+    {"updater without the execute bit", [] { chmod("ZARN.EXE", 0644); }, "Permission denied"},
+    {"file that is no program",
+     [] {
+       WriteFileBytes("ZARN.EXE", "echo no interpreter line\n");
+       chmod("ZARN.EXE", 0755);
+     },
+     "Exec format error"},
+    {"updater that ends with an error",
+     [] {
+       WriteFileBytes("ZARN.EXE", "#!/bin/sh\necho run >> runs.log\nexit 3\n");
+       chmod("ZARN.EXE", 0755);
+     },
+     ""},
+};
+
+// The account table and the timer as they are when a message box appears.
+class AtBoxShow : public QObject {
+ public:
+  AtBoxShow() { qApp->installEventFilter(this); }
+  ~AtBoxShow() override { qApp->removeEventFilter(this); }
+  bool TimerRunning = false;
+  std::string LastStatus;  // of account 3, the last one ticked
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) {
+      TimerRunning = F_Main->Timer->Running();
+      LastStatus = F_Main->Stg_Account->CellText(kStatusColumn, 3);
+    }
+    return false;
+  }
+};
+
+class UpdaterStartTest : public UpdateControlTest,
+                         public ::testing::WithParamInterface<UpdaterCase> {
+ protected:
+  void SetUp() override {
+    UpdateControlTest::SetUp();
+    std::filesystem::create_directory("bin");
+  }
+
+  // Accounts 1 and 3 ticked, the updater as the case has it.
+  void Prepare() {
+    StartWithAccounts();
+    GetParam().make();
+    LastIP.Assign("203.0.113.99");  // so that a tick finds the address changed
+  }
+
+  static std::string Failure() {
+    const std::string reason = GetParam().reason;
+    return reason.empty() ? "" : "ZARN.EXE could not be started: " + reason;
+  }
+
+  // The lines of standard error that tell of the updater.
+  static std::vector<std::string> Told(const std::string& standardError) {
+    std::vector<std::string> lines;
+    std::istringstream in(standardError);
+    for (std::string line; std::getline(in, line);)
+      if (line.find("ZARN.EXE") != std::string::npos) lines.push_back(line);
+    return lines;
+  }
+
+  // Each ticked account's run was tried, a failed start or not.
+  void ExpectEveryAccountTried(const std::vector<std::string>& told) {
+    const std::vector<std::string> none;
+    EXPECT_EQ(told, Failure().empty() ? none : std::vector<std::string>(2, Failure()));
+    EXPECT_EQ(Runs().size(), Failure().empty() ? 2u : 0u);
+    for (int n : {1, 3})
+      EXPECT_NE(Cell(kStatusColumn, n).find(" Update New IP: "), std::string::npos);
+  }
+
+  PathPrefix path_{dir_.Path() / "bin"};
+};
+
+TEST_P(UpdaterStartTest, StartPassShowsOneBoxAfterItHasEnded) {
+  Prepare();
+  ModalBoxes boxes({"Ok"});
+  AtBoxShow atShow;
+  testing::internal::CaptureStderr();
+  F_Main->start_update(F_Main->B_Start);
+  ExpectEveryAccountTried(Told(testing::internal::GetCapturedStderr()));
+
+  if (Failure().empty()) {
+    EXPECT_TRUE(boxes.Seen().empty());
+    return;
+  }
+  ASSERT_EQ(boxes.Seen().size(), 1);
+  EXPECT_EQ(boxes.Seen()[0].Title, "Error");
+  EXPECT_EQ(boxes.Seen()[0].Text.toStdString(), Failure());
+  EXPECT_TRUE(atShow.TimerRunning) << "the box came before the timer was started";
+  EXPECT_NE(atShow.LastStatus.find(" Update New IP: "), std::string::npos)
+      << "the box came before the pass had ended: " << atShow.LastStatus;
+}
+
+TEST_P(UpdaterStartTest, TimerPassShowsNoBox) {
+  Prepare();
+  ModalBoxes boxes({"Ok"});
+  testing::internal::CaptureStderr();
+  Tick();
+  ExpectEveryAccountTried(Told(testing::internal::GetCapturedStderr()));
+  EXPECT_TRUE(boxes.Seen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpdaterStartTest, ::testing::ValuesIn(kUpdaterCases),
+                         CaseName<UpdaterCase>);
+
+TEST_F(UpdateControlTest, UpdateAtStartWithoutTheUpdaterShowsOneBox) {
+  WriteUpdaterConfig();
+  TSettings stored;
+  stored.UpdateAtStart = 1;
+  stored.Accounts[1].Active = 1;
+  stored.Accounts[4].Active = 1;
+  WriteSettings(stored);
+  std::remove("ZARN.EXE");
+  ModalBoxes boxes({"Ok"});
+  CreateMainWindow();
+  ASSERT_EQ(boxes.Seen().size(), 1);
+  EXPECT_EQ(boxes.Seen()[0].Text, "ZARN.EXE could not be started: No such file or directory");
+  EXPECT_TRUE(F_Main->Timer->Running());
 }
 
 }  // namespace

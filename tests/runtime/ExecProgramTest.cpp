@@ -7,7 +7,10 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,20 +36,6 @@ std::string ExpectedLog(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) log += argument + "\n";
   return log;
 }
-
-// Puts a directory in front of PATH for the lifetime of the object.
-class PathPrefix {
- public:
-  explicit PathPrefix(const fs::path& directory) : old_(std::getenv("PATH")) {
-    setenv("PATH", (directory.string() + ":" + old_).c_str(), 1);
-  }
-  ~PathPrefix() { setenv("PATH", old_.c_str(), 1); }
-  PathPrefix(const PathPrefix&) = delete;
-  PathPrefix& operator=(const PathPrefix&) = delete;
-
- private:
-  std::string old_;
-};
 
 struct LineCase {
   const char* what;
@@ -84,7 +73,8 @@ class ExecArgumentLine : public ::testing::TestWithParam<LineCase> {
 TEST_P(ExecArgumentLine, ArrivesSplitAtBlanks) {
   WriteArgumentLogger("ZARN.EXE");
   const auto& arguments = GetParam().arguments;
-  EXPECT_EQ(ExecProgramSync("ZARN.EXE", GetParam().line), static_cast<int>(arguments.size()));
+  EXPECT_EQ(ExecProgramSync("ZARN.EXE", GetParam().line).exitCode,
+            static_cast<int>(arguments.size()));
   EXPECT_EQ(ReadFileBytes("args.log"), ExpectedLog(arguments));
   for (const char* name : {"one", "two", "three", "four"}) EXPECT_FALSE(fs::exists(name)) << name;
 }
@@ -106,11 +96,11 @@ TEST_F(ExecProgram, ChildInheritsEnvironmentDirectoryAndStandardDescriptorsOnly)
       "done >> probe.log\n"
       "echo \"$ZARN_TEST_MARK\" >> probe.log\n"
       "pwd -P >> probe.log\n");
-  const int result = ExecProgramSync("PROBE.EXE", "");
+  const ProgramRun run = ExecProgramSync("PROBE.EXE", "");
   unsetenv("ZARN_TEST_MARK");
   close(7);
   close(extra);
-  EXPECT_EQ(result, 0);
+  EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(ReadFileBytes("probe.log"),
             "fd 2 open\nfd 7 closed\ninherited\n" + fs::canonical(dir_.Path()).string() + "\n");
 }
@@ -119,7 +109,7 @@ TEST_F(ExecProgram, FoundOnPathWhenNotInTheWorkingDirectory) {
   fs::create_directory("bin");
   WriteArgumentLogger("bin/ONPATH.EXE");
   PathPrefix path(dir_.Path() / "bin");
-  EXPECT_EQ(ExecProgramSync("ONPATH.EXE", "p q"), 2);
+  EXPECT_EQ(ExecProgramSync("ONPATH.EXE", "p q").exitCode, 2);
   EXPECT_EQ(ReadFileBytes("args.log"), ExpectedLog({"p", "q"}));
 }
 
@@ -128,23 +118,88 @@ TEST_F(ExecProgram, WorkingDirectoryComesBeforePath) {
   WriteScript("bin/ZARN.EXE", "echo path >> which.log\n");
   WriteScript("ZARN.EXE", "echo here >> which.log\n");
   PathPrefix path(dir_.Path() / "bin");
-  EXPECT_EQ(ExecProgramSync("ZARN.EXE", ""), 0);
+  EXPECT_EQ(ExecProgramSync("ZARN.EXE", "").exitCode, 0);
   EXPECT_EQ(ReadFileBytes("which.log"), "here\n");
 }
 
-TEST_F(ExecProgram, ProgramThatCannotStartGivesMinusOne) {
-  EXPECT_EQ(ExecProgramSync("ZARN.EXE", "--host x"), -1);
-  WriteFileBytes("ZARN.EXE", "#!/bin/sh\necho ran >> ran.log\n");
-  chmod("ZARN.EXE", 0644);
-  EXPECT_EQ(ExecProgramSync("ZARN.EXE", "--host x"), -1);
-  EXPECT_FALSE(fs::exists("ran.log"));
+// What lies under the program's name in the working directory; a stand-in that logs
+// its run is on PATH.
+struct StartCase {
+  const char* what;
+  std::function<void()> make;
+  int startError;   // 0: a program ran
+  const char* ran;  // which one: "here" or "path"
+};
+
+void PrintTo(const StartCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+const StartCase kStartCases[] = {
+    {"regular file", [] { WriteScript("ZARN.EXE", "echo here >> ran.log\n"); }, 0, "here"},
+    {"symbolic link to a program",
+     [] {
+       WriteScript("real.sh", "echo here >> ran.log\n");
+       fs::create_symlink("real.sh", "ZARN.EXE");
+     },
+     0, "here"},
+    {"nothing", [] {}, 0, "path"},
+    {"directory", [] { fs::create_directory("ZARN.EXE"); }, 0, "path"},
+    {"dangling symbolic link", [] { fs::create_symlink("gone.sh", "ZARN.EXE"); }, 0, "path"},
+    {"file without the execute bit",
+     [] {
+       WriteScript("ZARN.EXE", "echo here >> ran.log\n");
+       chmod("ZARN.EXE", 0644);
+     },
+     EACCES, ""},
+    {"text file that is no program",
+     [] {
+       WriteFileBytes("ZARN.EXE", "echo here >> ran.log\n");
+       chmod("ZARN.EXE", 0755);
+     },
+     ENOEXEC, ""},
+    {"binary file that is no program",
+     [] {
+       WriteFileBytes("ZARN.EXE", std::string("\x7f"
+                                              "ELF\0\1\2\3",
+                                              8));
+       chmod("ZARN.EXE", 0755);
+     },
+     ENOEXEC, ""},
+};
+
+class ExecStart : public ::testing::TestWithParam<StartCase> {
+ protected:
+  TempWorkingDir dir_;
+};
+
+TEST_P(ExecStart, TakesTheWorkingDirectorysRegularFileElsePath) {
+  fs::create_directory("bin");
+  WriteScript("bin/ZARN.EXE", "echo path >> ran.log\n");
+  PathPrefix path(dir_.Path() / "bin");
+  GetParam().make();
+  const ProgramRun run = ExecProgramSync("ZARN.EXE", "--host x");
+  EXPECT_EQ(run.startError, GetParam().startError) << std::strerror(run.startError);
+  EXPECT_EQ(run.Started(), GetParam().startError == 0);
+  const std::string ran = GetParam().ran;
+  EXPECT_EQ(ReadFileBytes("ran.log"), ran.empty() ? "" : ran + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExecStart, ::testing::ValuesIn(kStartCases), CaseName<StartCase>);
+
+TEST_F(ExecProgram, ProgramNowhereGivesNoSuchFile) {
+  fs::create_directory("empty");
+  PathPrefix path(dir_.Path() / "empty");
+  const ProgramRun run = ExecProgramSync("ZARN-NOWHERE.EXE", "--host x");
+  EXPECT_FALSE(run.Started());
+  EXPECT_EQ(run.startError, ENOENT);
 }
 
 TEST_F(ExecProgram, ReturnsTheExitCodeOrTheEndingSignal) {
   WriteScript("EXIT.EXE", "exit 42\n");
-  EXPECT_EQ(ExecProgramSync("EXIT.EXE", ""), 42);
+  EXPECT_EQ(ExecProgramSync("EXIT.EXE", "").exitCode, 42);
   WriteScript("KILLED.EXE", "kill -TERM $$\n");
-  EXPECT_EQ(ExecProgramSync("KILLED.EXE", ""), 128 + SIGTERM);
+  EXPECT_EQ(ExecProgramSync("KILLED.EXE", "").exitCode, 128 + SIGTERM);
 }
 
 }  // namespace

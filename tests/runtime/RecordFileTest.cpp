@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -95,8 +96,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordFileName, ::testing::ValuesIn(kNameCases),
 TEST(WriteRecordFile, CreatesAFileOfExactlyTheRecordsSize) {
   TempWorkingDir dir;
   const std::string record(2206, '\0');
+  const mode_t mask = umask(027);
   ASSERT_TRUE(WriteRecordFile(kName, record.data(), record.size()));
+  umask(mask);
   EXPECT_EQ(ReadFileBytes(kName), record);
+  EXPECT_EQ(PermissionBits(kName), 0640u) << "a new file is made as any new file";
   MakeFile(std::string(3000, 'L'), 0644);
   ASSERT_TRUE(WriteRecordFile(kName, record.data(), record.size()));
   EXPECT_EQ(fs::file_size(kName), 2206u);
@@ -116,6 +120,92 @@ TEST(WriteRecordFile, WritesThroughASymbolicLink) {
   EXPECT_FALSE(WriteRecordFile(kName, "xyz", 3));
   EXPECT_EQ(ReadFileBytes("target.dat"), "new");
 }
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNogroup = 65534;
+
+// Runs `save` in a child process as the user nobody and gives its result. Root only.
+bool SavedAsNobody(const std::function<bool()>& save) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNogroup) != 0 || setuid(kNobody) != 0) _exit(2);
+    _exit(save() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 2) << "the child did not become nobody";
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A settings file in a directory of its own, saved by root or by nobody.
+struct OwnerCase {
+  const char* what;
+  uid_t saver;
+  uid_t directoryOwner;  // the directory is 0755: only its owner may make files there
+  bool file;             // a file is there before the save
+  uid_t fileOwner;
+  gid_t fileGroup;
+  mode_t fileMode;
+  bool written;
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+const OwnerCase kOwnerCases[] = {
+    {"root saves another user's file", 0, 0, true, kNobody, 4242, 0640, true},
+    {"own file in a directory the user cannot write", kNobody, 0, true, kNobody, kNogroup, 0644,
+     true},
+    {"another user's writable file in a directory the user cannot write", kNobody, 0, true, 0, 0,
+     0666, true},
+    {"another user's writable file in the user's own directory", kNobody, kNobody, true, 0, 0, 0666,
+     true},
+    {"read-only own file in a directory the user cannot write", kNobody, 0, true, kNobody, kNogroup,
+     0444, false},
+    {"no file in a directory the user cannot write", kNobody, 0, false, 0, 0, 0, false},
+};
+
+class RecordFileOwner : public ::testing::TestWithParam<OwnerCase> {
+ protected:
+  TempWorkingDir dir_;
+};
+
+TEST_P(RecordFileOwner, SaveKeepsOwnerGroupAndMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving files away and saving as nobody need root";
+  const OwnerCase& c = GetParam();
+  const std::string old = "old content, longer than the record";
+  ASSERT_EQ(chmod(".", 0755), 0);  // nobody may come in
+  ASSERT_EQ(mkdir("shared", 0755), 0);
+  ASSERT_EQ(chown("shared", c.directoryOwner, c.directoryOwner), 0);
+  const std::string name = "shared/" + kName;
+  if (c.file) {
+    WriteFileBytes(name, old);
+    ASSERT_EQ(chown(name.c_str(), c.fileOwner, c.fileGroup), 0);
+    ASSERT_EQ(chmod(name.c_str(), c.fileMode), 0);
+  }
+
+  const auto save = [&] { return WriteRecordFile(name, "new record", 10); };
+  EXPECT_EQ(c.saver == 0 ? save() : SavedAsNobody(save), c.written);
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("shared"))
+    names.push_back(entry.path().filename());
+  if (!c.file) {
+    EXPECT_TRUE(names.empty()) << names.front();
+    return;
+  }
+  EXPECT_EQ(names, std::vector<std::string>{kName}) << "no temporary file is left";
+  EXPECT_EQ(ReadFileBytes(name), c.written ? "new record" : old);
+  struct stat after {};
+  ASSERT_EQ(stat(name.c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, c.fileOwner);
+  EXPECT_EQ(after.st_gid, c.fileGroup);
+  EXPECT_EQ(after.st_mode & 07777, c.fileMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordFileOwner, ::testing::ValuesIn(kOwnerCases),
+                         CaseName<OwnerCase>);
 
 // A small file system of its own, mounted in the working directory and entered.
 class SmallFileSystem {

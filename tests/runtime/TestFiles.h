@@ -1,5 +1,5 @@
-// Test helpers: a fresh temporary working directory per test, and whole-file reads
-// and writes.
+// Test helpers: a fresh temporary working directory per test, whole-file reads and
+// writes, and a directory put in front of PATH.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -60,3 +60,17 @@ inline mode_t PermissionBits(const std::string& name) {
   stat(name.c_str(), &status);
   return status.st_mode & 07777;
 }
+
+// Puts a directory in front of PATH for the lifetime of the object.
+class PathPrefix {
+ public:
+  explicit PathPrefix(const std::filesystem::path& directory) : old_(std::getenv("PATH")) {
+    setenv("PATH", (directory.string() + ":" + old_).c_str(), 1);
+  }
+  ~PathPrefix() { setenv("PATH", old_.c_str(), 1); }
+  PathPrefix(const PathPrefix&) = delete;
+  PathPrefix& operator=(const PathPrefix&) = delete;
+
+ private:
+  std::string old_;
+};

@@ -71,7 +71,13 @@ const FileCase kFileCases[] = {
     {"read-only file", [] { MakeFile(100, 0444); }, true, 0, Nothing, false},
     {"directory of that name", [] { mkdir(kName.c_str(), 0755); }, true, 0, Nothing, false},
     {"file present but not loaded", [] { MakeFile(100); }, false, 0, Nothing, false},
-    {"file made by another program after the load", Nothing, true, 0, [] { MakeFile(100); }, false},
+    {"read-only file made writable before the close", [] { MakeFile(100, 0444); }, true, 0,
+     [] { chmod(kName.c_str(), 0644); }, false},
+    {"no file and no load", Nothing, false, 0, Nothing, true},
+    {"file made by another program in a run that loaded nothing", Nothing, false, 0,
+     [] { MakeFile(100); }, false},
+    {"file made by another copy after a load that found none", Nothing, true, 0,
+     [] { MakeFile(100); }, true},
 };
 
 class SettingsFileCase : public ::testing::TestWithParam<FileCase> {
@@ -103,5 +109,53 @@ TEST_P(SettingsFileCase, LoadAndSave) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileCase, ::testing::ValuesIn(kFileCases),
                          CaseName<FileCase>);
+
+// Two copies of the program in one working directory, each loading at its start and
+// saving at its close.
+struct TwoCopiesCase {
+  const char* what;
+  bool fileAtStart;
+  bool firstClosesLast;
+};
+
+void PrintTo(const TwoCopiesCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+const TwoCopiesCase kTwoCopiesCases[] = {
+    {"no file, the second closes last", false, false},
+    {"no file, the first closes last", false, true},
+    {"file present, the first closes last", true, true},
+};
+
+class TwoCopies : public ::testing::TestWithParam<TwoCopiesCase> {
+ protected:
+  TempWorkingDir dir_;
+};
+
+TEST_P(TwoCopies, TheCopyThatClosesLastHasItsRecordKept) {
+  if (GetParam().fileAtStart) MakeFile(2206);
+  TSettings first;
+  TSettings second;
+  SettingsFile firstFile;
+  SettingsFile secondFile;
+  firstFile.Load(first);
+  secondFile.Load(second);
+  first.Accounts[0].Host.Assign("first.example.org");
+  second.Accounts[0].Host.Assign("second.example.org");
+
+  if (GetParam().firstClosesLast) {
+    secondFile.Save(second);
+    firstFile.Save(first);
+    EXPECT_EQ(ReadFileBytes(kName), Image(first));
+  } else {
+    firstFile.Save(first);
+    secondFile.Save(second);
+    EXPECT_EQ(ReadFileBytes(kName), Image(second));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TwoCopies, ::testing::ValuesIn(kTwoCopiesCases),
+                         CaseName<TwoCopiesCase>);
 
 }  // namespace
