@@ -135,10 +135,11 @@ bool WriteRecordFile(const std::string& name, const void* record, std::size_t si
     // A directory that the user may not write can still hold a file that they may.
     return exists && (errno == EACCES || errno == EPERM) && WriteInPlace(target, record, size);
   }
-  const Filled filled = FillTemporary(fd, record, size, exists ? &old : nullptr);
+  Filled filled = FillTemporary(fd, record, size, exists ? &old : nullptr);
+  // Closed before it takes the name: a failed close is a failed write.
+  if (close(fd) != 0 && filled == Filled::kReady) filled = Filled::kFailed;
   const bool replaced = filled == Filled::kReady && rename(temporary.c_str(), target.c_str()) == 0;
   if (!replaced) unlink(temporary.c_str());
-  close(fd);
   // Another user's file that this user may write: a replacement would become theirs.
   if (filled == Filled::kOwnerRefused) return WriteInPlace(target, record, size);
   return replaced;

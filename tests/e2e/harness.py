@@ -48,6 +48,7 @@ XVFB = "/usr/bin/Xvfb"
 XDOTOOL = "/usr/bin/xdotool"
 XWININFO = "/usr/bin/xwininfo"
 XPROP = "/usr/bin/xprop"
+XMESSAGE = "/usr/bin/xmessage"
 WINDOW_MANAGER = "/usr/bin/openbox"
 IP = shutil.which("ip", path="/usr/sbin:/sbin:/usr/bin:/bin")
 # The multi-threaded build: the program's event loop is not its only thread.
@@ -409,7 +410,10 @@ class Session:
                                       f"its window {TITLE!r} showed; see "
                                       f"{self.artifacts / 'program.log'}")
                 if time.monotonic() > deadline:
-                    raise TestFailure(f"no visible window {TITLE!r} within {timeout} s")
+                    tree = subprocess.run([XWININFO, "-root", "-tree"], env=self.display_env,
+                                          capture_output=True, text=True, timeout=30).stdout
+                    raise TestFailure(f"no visible window {TITLE!r} within {timeout} s; "
+                                      f"the screen's windows:\n{tree}")
                 time.sleep(0.05)
         finally:
             if finder.poll() is None:
@@ -453,17 +457,34 @@ class Session:
 
     def start_window_manager(self):
         """A real window manager on the case's X server: frames, title bars, minimising."""
+        self._window_manager_log = open(self.artifacts / "window-manager.log", "wb")
         self._window_manager = spawn([WINDOW_MANAGER, "--sm-disable"],
                                      env=dict(self.display_env, HOME=str(self._home)),
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                     stdout=self._window_manager_log,
+                                     stderr=subprocess.STDOUT)
+        # Openbox says it runs before it takes windows: one mapped while it looks at the
+        # windows already there is dropped. A probe window that it frames shows it ready.
+        deadline = time.monotonic() + 30
+        while not self._frames_a_probe_window():
+            check(time.monotonic() < deadline, "the window manager framed no window in 30 s")
 
-        def managing():
-            out = subprocess.run([XPROP, "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                 env=self.display_env, timeout=30, capture_output=True,
-                                 text=True).stdout
-            return "window id" in out
-
-        wait_until(managing, 15, "the window manager running")
+    def _frames_a_probe_window(self):
+        title = f"window manager probe {os.getpid()}"
+        probe = spawn([XMESSAGE, "-title", title, "probe"], env=self.display_env,
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            deadline = time.monotonic() + 3
+            while time.monotonic() < deadline:
+                for window_id in self.visible_windows(title):
+                    out = subprocess.run([XPROP, "-id", str(window_id), "_NET_FRAME_EXTENTS"],
+                                         env=self.display_env, timeout=30,
+                                         capture_output=True, text=True).stdout
+                    if "=" in out:
+                        return True
+                time.sleep(0.05)
+            return False
+        finally:
+            stop(probe)
 
     def visible_windows(self, name=None):
         """Ids of the visible windows of the program, or of any client with that title."""
@@ -556,6 +577,7 @@ class Session:
             self.network.close()
         if self._window_manager is not None:
             stop(self._window_manager)
+            self._window_manager_log.close()
         if failed:
             shutil.copytree(self.workdir, self.artifacts / "workdir", symlinks=True,
                             dirs_exist_ok=True)

@@ -17,23 +17,23 @@ QUIT_SIGNALS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
 START_BUTTON = (308, 6, 118, 30)  # in the main window's client area
 HOSTS = {1: "one.example.org", 3: "three.example.org"}
 
-_IN_CLOSE_WRITE, _IN_MOVED_TO, _IN_NONBLOCK = 0x8, 0x80, 0o4000
+_IN_MODIFY, _IN_CLOSE_WRITE, _IN_MOVED_TO, _IN_NONBLOCK = 0x2, 0x8, 0x80, 0o4000
 _EVENT_HEAD = struct.Struct("iIII")
 
 
 class FileWrites:
     """Counts the writes that put a new settings file in place, from now on: a temporary
-    file renamed onto it, or the file itself written and closed."""
+    file renamed onto it, or the file itself changed and closed."""
 
     def __init__(self, folder):
         self._libc = ctypes.CDLL(None, use_errno=True)
         self._fd = self._libc.inotify_init1(_IN_NONBLOCK)
         check(self._fd >= 0, f"inotify_init1: {os.strerror(ctypes.get_errno())}")
         watch = self._libc.inotify_add_watch(self._fd, str(folder).encode(),
-                                             _IN_CLOSE_WRITE | _IN_MOVED_TO)
+                                             _IN_MODIFY | _IN_CLOSE_WRITE | _IN_MOVED_TO)
         check(watch >= 0, f"inotify_add_watch: {os.strerror(ctypes.get_errno())}")
 
-    def count(self):
+    def _events(self):
         data = b""
         while True:
             try:
@@ -44,12 +44,23 @@ class FileWrites:
                 break
             data += chunk
         os.close(self._fd)
-        writes, at = 0, 0
+        at = 0
         while at < len(data):
-            _, _, _, length = _EVENT_HEAD.unpack_from(data, at)
+            _, mask, _, length = _EVENT_HEAD.unpack_from(data, at)
             name = data[at + _EVENT_HEAD.size:at + _EVENT_HEAD.size + length].rstrip(b"\0")
-            writes += name == SETTINGS_NAME.encode()
+            yield mask, name
             at += _EVENT_HEAD.size + length
+
+    def count(self):
+        writes, changed = 0, False
+        for mask, name in self._events():
+            if name != SETTINGS_NAME.encode():
+                continue
+            if mask & _IN_MOVED_TO:
+                writes += 1
+            changed = changed or bool(mask & _IN_MODIFY)
+            if mask & _IN_CLOSE_WRITE and changed:
+                writes, changed = writes + 1, False
         return writes
 
 
