@@ -1,7 +1,5 @@
 #include "ModalBoxes.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -31,11 +29,4 @@ void ModalBoxes::Poll() {
     pick->click();
   else
     box->reject();
-}
-
-int RunWidgetTests(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
 }

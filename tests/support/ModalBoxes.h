@@ -25,6 +25,3 @@ class ModalBoxes {
   QList<SeenBox> seen_;
   class QTimer* timer_;
 };
-
-// A QApplication on the offscreen platform and GoogleTest, for test mains.
-int RunWidgetTests(int argc, char** argv);

@@ -23,7 +23,9 @@ class UpdaterCommandLineTest : public ::testing::TestWithParam<LineCase> {};
 TEST_P(UpdaterCommandLineTest, HoldsTheSetOptionsInOrder) {
   TAccount account;
   GetParam().fill(account);
-  EXPECT_EQ(UpdaterCommandLine(account).Text(), GetParam().expected);
+  const ShortString<255> line = UpdaterCommandLine(account);
+  EXPECT_EQ(line.Text(), GetParam().expected);
+  EXPECT_EQ(line.Length(), GetParam().expected.size());
 }
 
 const std::string k70(70, 'x');
@@ -31,7 +33,8 @@ const std::string k70(70, 'x');
 INSTANTIATE_TEST_SUITE_P(
     Accounts, UpdaterCommandLineTest,
     ::testing::Values(
-        LineCase{"EveryOption",
+        // Ten characters in each text: 102 in all.
+        LineCase{"EveryOptionIs102Characters",
                  [](TAccount& a) {
                    a.Host.Assign("host.nerdy");
                    a.MxHost.Assign("mx.example");
@@ -90,15 +93,5 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "--host " + k70 + " --mxhost " + k70 + " --backmx --proxyserv " + k70 + " --pox"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(UpdaterCommandLine, EveryOptionWithTenCharacterFieldsIs102Characters) {
-  TAccount a;
-  a.Host.Assign("0123456789");
-  a.MxHost.Assign("0123456789");
-  a.ProxyServ.Assign("0123456789");
-  a.ProxyPort.Set(80);
-  a.BackMx = a.Debug = a.Static = 1;
-  EXPECT_EQ(UpdaterCommandLine(a).Length(), 102);
-}
 
 }  // namespace

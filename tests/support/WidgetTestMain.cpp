@@ -1,4 +1,6 @@
-// Widgets need the application object before the first test builds one.
+// The main of every widget test program: widgets need the application object before
+// the first test builds one. They run on the offscreen platform unless another is
+// asked for (to watch a test on a real screen).
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,5 +1,0 @@
-#include "ModalBoxes.h"
-
-int main(int argc, char** argv) {
-  return RunWidgetTests(argc, argv);
-}
