@@ -28,12 +28,6 @@ const TMethod* TPublished::Method(std::string_view name) const {
   return FindByName(methods_, name);
 }
 
-std::vector<std::string> TPublished::MethodNames() const {
-  std::vector<std::string> names;
-  for (const auto& m : methods_) names.push_back(m.first);
-  return names;
-}
-
 void TPublished::AddProperty(std::string name, TPropertySetter setter) {
   properties_.emplace_back(std::move(name), std::move(setter));
 }

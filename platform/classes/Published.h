@@ -53,8 +53,6 @@ class TPublished {
   const TPropertySetter* Property(std::string_view name) const;
   const TFieldBinder* Field(std::string_view name) const;
   const TMethod* Method(std::string_view name) const;
-  // The published methods, in the order the class lists them.
-  std::vector<std::string> MethodNames() const;
 
   void AddProperty(std::string name, TPropertySetter setter);
   void AddField(std::string name, TFieldBinder binder);

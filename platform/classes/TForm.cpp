@@ -127,7 +127,8 @@ void TForm::ApplyWindowFlags() {
   if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
   // A dialog border keeps the designed size: no maximise whatever the icons say.
-  if ((borderIcons_ & biMaximize) && borderStyle_ != 3) flags |= Qt::WindowMaximizeButtonHint;
+  if ((borderIcons_ & biMaximize) && borderStyle_ != bsDialog)
+    flags |= Qt::WindowMaximizeButtonHint;
   window_->setWindowFlags(flags);
 }
 

@@ -217,6 +217,9 @@ const TPublished& TStringGrid::Members() {
           .Integer("DefaultColWidth", &TStringGrid::SetDefaultColWidth)
           .Integer("DefaultRowHeight", &TStringGrid::SetDefaultRowHeight)
           .Integer("ScrollBars", &TStringGrid::SetScrollBars)
+          // goFixedVertLine and goFixedHorzLine are accepted and change nothing: the lines
+          // between headings follow goVertLine and goHorzLine as all others do, and each
+          // heading is drawn as a header section with a border of its own.
           .Flags("Options", &TStringGrid::SetOptions,
                  {{"goFixedVertLine", goFixedVertLine},
                   {"goFixedHorzLine", goFixedHorzLine},
