@@ -156,7 +156,7 @@ class Parser {
       const char d = text_[pos_];
       if (base == 10 && !std::isdigit(static_cast<unsigned char>(d))) break;
       n = n * base +
-          (std::isdigit(static_cast<unsigned char>(d)) ? d - '0' : std::tolower(d) - 'a' + 10);
+          (std::isdigit(static_cast<unsigned char>(d)) ? d - '0' : FoldCase(d) - 'a' + 10);
       if (++digits > 12) Fail("number too long");
     }
     if (digits == 0) Fail("expected digits");
@@ -197,15 +197,10 @@ class Parser {
   int line_ = 1;
 };
 
-// Lower-case form class name -> resource path.
-std::map<std::string, QString>& Descriptions() {
-  static std::map<std::string, QString> descriptions;
+// Form class name -> resource path.
+std::map<std::string, QString, SameTextLess>& Descriptions() {
+  static std::map<std::string, QString, SameTextLess> descriptions;
   return descriptions;
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 }  // namespace
@@ -221,12 +216,12 @@ void RegisterDescriptions(const std::string& folder) {
   QDirIterator it(QString::fromStdString(folder), QDir::Files);
   while (it.hasNext()) {
     const QFileInfo file(it.next());
-    Descriptions()[Lower(file.completeBaseName().toStdString())] = file.filePath();
+    Descriptions()[file.completeBaseName().toStdString()] = file.filePath();
   }
 }
 
 std::string FindDescription(std::string_view formClass) {
-  const auto found = Descriptions().find(Lower(std::string(formClass)));
+  const auto found = Descriptions().find(formClass);
   if (found == Descriptions().end())
     throw EFormLoadError("no window description is stored for " + std::string(formClass));
   QFile file(found->second);

@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "Dispatch.h"
+#include "FormCommand.h"
 #include "QtBridge.h"
-#include "TForm.h"
 
 // Presses the default button on an Enter that no control of its window has taken,
 // as a dialog does. It watches the button to follow it into the window it is shown in.
@@ -67,7 +67,5 @@ void TButton::SetDefault(bool isDefault) {
 }
 
 void TButton::Click() {
-  auto* form = dynamic_cast<TForm*>(Owner());
-  if (form && form->HandleCommand(command_)) return;
-  if (OnClick) OnClick(this);
+  CarryOutChoice(*this, command_, OnClick);
 }

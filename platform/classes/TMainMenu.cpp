@@ -5,8 +5,8 @@
 #include <QMenuBar>
 
 #include "Dispatch.h"
+#include "FormCommand.h"
 #include "QtBridge.h"
-#include "TForm.h"
 
 const TClass TMainMenu::Class = {"TMainMenu", &TComponent::Class, &CreateInstance<TMainMenu>,
                                  &TMainMenu::Members};
@@ -60,7 +60,5 @@ void TMenuItem::SetParentComponent(TComponent* parent) {
 }
 
 void TMenuItem::Click() {
-  auto* form = dynamic_cast<TForm*>(Owner());
-  if (form && form->HandleCommand(command_)) return;
-  if (OnClick) OnClick(this);
+  CarryOutChoice(*this, command_, OnClick);
 }
