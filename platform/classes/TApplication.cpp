@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Dispatch.h"
-#include "FormLoader.h"
+#include "LoadForm.h"
 #include "QuitSignals.h"
 #include "TForm.h"
 

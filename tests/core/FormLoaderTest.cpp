@@ -5,7 +5,7 @@
 
 #include "ClassRegistry.h"
 #include "FormDescription.h"
-#include "FormLoader.h"
+#include "LoadForm.h"
 #include "ModalBoxes.h"
 #include "ProbeForm.h"
 

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "ClassRegistry.h"
-#include "ErrorBox.h"
 #include "FormDescription.h"
 #include "SameText.h"
-#include "TForm.h"
+#include "TComponent.h"
 
 namespace {
 
@@ -20,49 +19,52 @@ auto FindInClassChain(const TClass& cls, Lookup lookup) {
 
 class Loader : public TLoadContext {
  public:
-  explicit Loader(TForm& form) : form_(form) {}
+  Loader(TComponent& root, const TClassNotFound& classNotFound)
+      : root_(root), classNotFound_(classNotFound) {}
 
-  void Load() {
-    const TDescriptionNode root = ParseDescription(FindDescription(form_.ClassType().ClassName));
-    if (!SameText(root.ClassName, form_.ClassType().ClassName))
-      Fail(root, "describes " + root.ClassName + ", not " + form_.ClassType().ClassName);
-    form_.SetName(root.Name);
-    SetProperties(form_, root);
-    for (const TDescriptionNode& child : root.Children) Build(child, form_);
+  void Load(std::string_view description) {
+    const TDescriptionNode node = ParseDescription(description);
+    if (!SameText(node.ClassName, FormName()))
+      Fail(node, "describes " + node.ClassName + ", not " + FormName());
+    root_.SetName(node.Name);
+    SetProperties(root_, node);
+    for (const TDescriptionNode& child : node.Children) Build(child, root_);
     for (const auto& fixup : fixups_) fixup();
-    form_.Loaded();
+    root_.Loaded();
   }
 
-  TComponent& Root() override { return form_; }
+  TComponent& Root() override { return root_; }
 
   const TMethod& Method(const std::string& name) override {
     const TMethod* method =
-        FindInClassChain(form_.ClassType(), [&](const TPublished& p) { return p.Method(name); });
+        FindInClassChain(root_.ClassType(), [&](const TPublished& p) { return p.Method(name); });
     if (!method) throw EFormLoadError("no handler named " + name);
     return *method;
   }
 
   TComponent* Component(const std::string& name) override {
-    if (SameText(name, form_.Name())) return &form_;
-    return form_.FindComponent(name);
+    if (SameText(name, root_.Name())) return &root_;
+    return root_.FindComponent(name);
   }
 
   void Defer(std::function<void()> fixup) override { fixups_.push_back(std::move(fixup)); }
 
  private:
+  std::string FormName() const { return root_.ClassType().ClassName; }
+
   [[noreturn]] void Fail(const TDescriptionNode& node, const std::string& what) const {
-    throw EFormLoadError(std::string(form_.ClassType().ClassName) + ", " + node.Name + " (line " +
-                         std::to_string(node.Line) + "): " + what);
+    throw EFormLoadError(FormName() + ", " + node.Name + " (line " + std::to_string(node.Line) +
+                         "): " + what);
   }
 
   void Build(const TDescriptionNode& node, TComponent& parent) {
     const TClass* cls = FindClass(node.ClassName);
     if (!cls || !cls->Create) {
-      ErrorBox("Class not found: " + node.ClassName + " (" + node.Name + " in " +
-               form_.ClassType().ClassName + ")");
+      classNotFound_("Class not found: " + node.ClassName + " (" + node.Name + " in " + FormName() +
+                     ")");
       return;
     }
-    TComponent* component = cls->Create(&form_);
+    TComponent* component = cls->Create(&root_);
     component->SetName(node.Name);
     component->SetParentComponent(&parent);
     BindField(node, *component);
@@ -73,8 +75,8 @@ class Loader : public TLoadContext {
 
   void BindField(const TDescriptionNode& node, TComponent& component) {
     const TFieldBinder* bind = FindInClassChain(
-        form_.ClassType(), [&](const TPublished& p) { return p.Field(node.Name); });
-    if (bind && !(*bind)(form_, component))
+        root_.ClassType(), [&](const TPublished& p) { return p.Field(node.Name); });
+    if (bind && !(*bind)(root_, component))
       Fail(node, "the field " + node.Name + " does not hold a " + node.ClassName);
   }
 
@@ -91,12 +93,14 @@ class Loader : public TLoadContext {
     }
   }
 
-  TForm& form_;
+  TComponent& root_;
+  const TClassNotFound& classNotFound_;
   std::vector<std::function<void()>> fixups_;
 };
 
 }  // namespace
 
-void LoadForm(TForm& form) {
-  Loader(form).Load();
+void LoadComponent(TComponent& root, std::string_view description,
+                   const TClassNotFound& classNotFound) {
+  Loader(root, classNotFound).Load(description);
 }

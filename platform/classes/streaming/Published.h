@@ -14,7 +14,6 @@
 #include <variant>
 #include <vector>
 
-#include "Colors.h"
 #include "Events.h"
 #include "TObject.h"
 #include "TValue.h"
@@ -69,9 +68,10 @@ int ExpectInteger(const TValue& v, std::string_view property);
 bool ExpectBoolean(const TValue& v, std::string_view property);
 const std::string& ExpectText(const TValue& v, std::string_view property);
 const std::string& ExpectIdentifier(const TValue& v, std::string_view property);
-TColor ExpectColor(const TValue& v, std::string_view property);
 using TFlagNames = std::vector<std::pair<const char*, int>>;
 int ExpectFlags(const TValue& v, std::string_view property, const TFlagNames& names);
+// For conversions of the layers above: `v` is not of the kind `property` takes.
+[[noreturn]] void WrongKind(const TValue& v, std::string_view property, const char* expected);
 
 template <class C>
 class Publish {
@@ -87,8 +87,11 @@ class Publish {
   Publish& Text(const char* name, void (C::*set)(const std::string&)) {
     return Add(name, [=](C& c, const TValue& v, TLoadContext&) { (c.*set)(ExpectText(v, name)); });
   }
-  Publish& Color(const char* name, void (C::*set)(TColor)) {
-    return Add(name, [=](C& c, const TValue& v, TLoadContext&) { (c.*set)(ExpectColor(v, name)); });
+  // A value of a kind that a layer above defines, taken by its own conversion.
+  template <class T>
+  Publish& Value(const char* name, void (C::*set)(T),
+                 T (*convert)(const TValue& v, std::string_view property)) {
+    return Add(name, [=](C& c, const TValue& v, TLoadContext&) { (c.*set)(convert(v, name)); });
   }
   // A set of named flags, passed on as their sum.
   Publish& Flags(const char* name, void (C::*set)(int), TFlagNames names) {
