@@ -43,9 +43,8 @@ TApplication::~TApplication() {
 void TApplication::CreateForm(const TClass& formClass, const std::function<void(TForm*)>& assign) {
   TForm* form = nullptr;
   const bool created = Dispatch([&] {
-    if (!formClass.Create || !formClass.InheritsFrom(TForm::Class))
-      throw std::logic_error(std::string(formClass.ClassName) + " is no form class");
-    form = static_cast<TForm*>(formClass.Create(nullptr));
+    if (formClass.InheritsFrom(TForm::Class)) form = static_cast<TForm*>(formClass.Create(nullptr));
+    if (!form) throw std::logic_error(std::string(formClass.ClassName) + " is no form class");
     assign(form);
     if (!mainForm_) mainForm_ = form;
     LoadForm(*form);

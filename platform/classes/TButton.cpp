@@ -35,15 +35,12 @@ class DefaultKeyFilter : public QObject {
   QPushButton* button_;
 };
 
-const TClass TButton::Class = {"TButton", &TControl::Class, &CreateInstance<TButton>,
-                               &TButton::Members};
-
 const TPublished& TButton::Members() {
   static const TPublished published = Publish<TButton>()
                                           .Text("Caption", &TButton::SetCaption)
                                           .Integer("Command", &TButton::SetCommand)
                                           .Boolean("Default", &TButton::SetDefault)
-                                          .Handler("OnClick", &TButton::OnClick)
+                                          .ZARN_HANDLER(OnClick)
                                           .Done();
   return published;
 }

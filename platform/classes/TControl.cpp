@@ -5,8 +5,6 @@
 
 #include "QtBridge.h"
 
-const TClass TControl::Class = {"TControl", &TComponent::Class, nullptr, &TControl::Members};
-
 const TPublished& TControl::Members() {
   static const TPublished published =
       Publish<TControl>()

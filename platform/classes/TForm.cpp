@@ -54,8 +54,6 @@ QAccessibleInterface* FormWindowAccessible(const QString&, QObject* object) {
   return nullptr;
 }
 
-const TClass TForm::Class = {"TForm", &TControl::Class, nullptr, &TForm::Members};
-
 const TPublished& TForm::Members() {
   static const TPublished published = Publish<TForm>()
                                           .Text("Caption", &TForm::SetCaption)
@@ -69,9 +67,9 @@ const TPublished& TForm::Members() {
                                           .Integer("Position", &TForm::SetPosition)
                                           .Reference("Menu", &TForm::SetMenu)
                                           .Text("Icon", &TForm::SetIcon)
-                                          .Handler("OnCreate", &TForm::OnCreate)
-                                          .Handler("OnActivate", &TForm::OnActivate)
-                                          .Handler("OnClose", &TForm::OnClose)
+                                          .ZARN_HANDLER(OnCreate)
+                                          .ZARN_HANDLER(OnActivate)
+                                          .ZARN_HANDLER(OnClose)
                                           .Done();
   return published;
 }

@@ -17,9 +17,7 @@ class FormWindow;
 
 class TForm : public TControl {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TForm, TControl);
 
   explicit TForm(TComponent* owner);
   ~TForm() override;

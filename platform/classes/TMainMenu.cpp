@@ -8,9 +8,6 @@
 #include "FormCommand.h"
 #include "QtBridge.h"
 
-const TClass TMainMenu::Class = {"TMainMenu", &TComponent::Class, &CreateInstance<TMainMenu>,
-                                 &TMainMenu::Members};
-
 const TPublished& TMainMenu::Members() {
   static const TPublished published = Publish<TMainMenu>().Done();
   return published;
@@ -22,14 +19,11 @@ TMainMenu::~TMainMenu() {
   delete bar_;
 }
 
-const TClass TMenuItem::Class = {"TMenuItem", &TComponent::Class, &CreateInstance<TMenuItem>,
-                                 &TMenuItem::Members};
-
 const TPublished& TMenuItem::Members() {
   static const TPublished published = Publish<TMenuItem>()
                                           .Text("Caption", &TMenuItem::SetCaption)
                                           .Integer("Command", &TMenuItem::SetCommand)
-                                          .Handler("OnClick", &TMenuItem::OnClick)
+                                          .ZARN_HANDLER(OnClick)
                                           .Done();
   return published;
 }

@@ -204,9 +204,6 @@ class GridView : public QTableView {
   int sizingWidth_ = 0;
 };
 
-const TClass TStringGrid::Class = {"TStringGrid", &TControl::Class, &CreateInstance<TStringGrid>,
-                                   &TStringGrid::Members};
-
 const TPublished& TStringGrid::Members() {
   static const TPublished published =
       Publish<TStringGrid>()
@@ -226,7 +223,7 @@ const TPublished& TStringGrid::Members() {
                   {"goVertLine", goVertLine},
                   {"goHorzLine", goHorzLine},
                   {"goColSizing", goColSizing}})
-          .Handler("OnMouseDblClick", &TStringGrid::OnMouseDblClick)
+          .ZARN_HANDLER(OnMouseDblClick)
           .Done();
   return published;
 }

@@ -59,12 +59,12 @@ class Loader : public TLoadContext {
 
   void Build(const TDescriptionNode& node, TComponent& parent) {
     const TClass* cls = FindClass(node.ClassName);
-    if (!cls || !cls->Create) {
+    TComponent* component = cls ? cls->Create(&root_) : nullptr;
+    if (!component) {
       classNotFound_("Class not found: " + node.ClassName + " (" + node.Name + " in " + FormName() +
                      ")");
       return;
     }
-    TComponent* component = cls->Create(&root_);
     component->SetName(node.Name);
     component->SetParentComponent(&parent);
     BindField(node, *component);

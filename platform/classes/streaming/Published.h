@@ -3,7 +3,10 @@
 // the same name and the methods that events are bound to.
 //
 // A table is built once per class with Publish<C>, each entry naming a typed
-// member; the loader reaches it only through the names.
+// member; the loader reaches it only through the names. Fields, methods and events
+// are published under their members' own names:
+//
+//   Publish<TF_Main>().ZARN_FIELD(B_Start).ZARN_METHOD(start_update).Done()
 #pragma once
 
 #include <functional>
@@ -158,3 +161,8 @@ class Publish {
 
   TPublished published_;
 };
+
+// Entries named after the member of the class whose table is built (its Self).
+#define ZARN_FIELD(member) Field(#member, &Self::member)
+#define ZARN_METHOD(member) Method(#member, &Self::member)
+#define ZARN_HANDLER(member) Handler(#member, &Self::member)
