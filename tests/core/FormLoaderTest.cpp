@@ -133,10 +133,10 @@ TEST(DescriptionValues, TextsAndNumbersComeThroughAsWritten) {
   const TDescriptionNode node =
       ParseDescription("object A: TA\n  S = 'it''s'#33\n  N = -8\n  H = $1F\n  F = []\nend");
   ASSERT_EQ(node.Properties.size(), 4);
-  EXPECT_EQ(node.Properties[0].second.Text, "it's!");
-  EXPECT_EQ(node.Properties[1].second.Integer, -8);
-  EXPECT_EQ(node.Properties[2].second.Integer, 31);
-  EXPECT_TRUE(node.Properties[3].second.Items.empty());
+  EXPECT_EQ(node.Properties[0].Value.Text, "it's!");
+  EXPECT_EQ(node.Properties[1].Value.Integer, -8);
+  EXPECT_EQ(node.Properties[2].Value.Integer, 31);
+  EXPECT_TRUE(node.Properties[3].Value.Items.empty());
 }
 
 TEST(ClassRegistryTest, ClassRegisteredTwiceHasOneEntryAndIsFoundInAnyCase) {

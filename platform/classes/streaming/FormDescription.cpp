@@ -5,8 +5,9 @@
 #include <QFileInfo>
 #include <cctype>
 #include <map>
+#include <utility>
 
-#include "Published.h"
+#include "LoadError.h"
 #include "SameText.h"
 
 namespace {
@@ -21,6 +22,7 @@ class Parser {
     node.Line = line_;
     ExpectWord("object");
     node.Name = Identifier();
+    const std::string enclosing = std::exchange(object_, node.Name);
     Expect(':');
     node.ClassName = Identifier();
     for (;;) {
@@ -28,6 +30,7 @@ class Parser {
       const std::string word = PeekWord();
       if (SameText(word, "end")) {
         Identifier();
+        object_ = enclosing;
         return node;
       }
       if (SameText(word, "object")) {
@@ -35,9 +38,12 @@ class Parser {
         continue;
       }
       if (word.empty()) Fail("expected a property, an object or end");
-      std::string property = DottedName();
+      TDescriptionProperty property;
+      property.Line = line_;
+      property.Name = DottedName();
       Expect('=');
-      node.Properties.emplace_back(std::move(property), Value());
+      property.Value = Value();
+      node.Properties.push_back(std::move(property));
     }
   }
 
@@ -48,7 +54,7 @@ class Parser {
 
  private:
   [[noreturn]] void Fail(const std::string& what) const {
-    throw EFormLoadError("line " + std::to_string(line_) + ": " + what);
+    throw EFormLoadError(object_, line_, what);
   }
 
   void SkipSpace() {
@@ -195,6 +201,7 @@ class Parser {
   std::string_view text_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  std::string object_;  // the innermost object whose name has been read
 };
 
 // Form class name -> resource path.

@@ -17,19 +17,42 @@ auto FindInClassChain(const TClass& cls, Lookup lookup) {
   return decltype(lookup(cls.Members()))(nullptr);
 }
 
+// Where a value stands in the description.
+struct Place {
+  std::string Component;
+  int Line = 0;
+};
+
+// A fault of `step` is one of the text at `place`.
+template <class Step>
+void At(const Place& place, const Step& step) {
+  try {
+    step();
+  } catch (EFormLoadError& e) {
+    e.Locate({}, place.Component, place.Line);
+    throw;
+  }
+}
+
 class Loader : public TLoadContext {
  public:
   Loader(TComponent& root, const TClassNotFound& classNotFound)
       : root_(root), classNotFound_(classNotFound) {}
 
   void Load(std::string_view description) {
-    const TDescriptionNode node = ParseDescription(description);
-    if (!SameText(node.ClassName, FormName()))
-      Fail(node, "describes " + node.ClassName + ", not " + FormName());
-    root_.SetName(node.Name);
-    SetProperties(root_, node);
-    for (const TDescriptionNode& child : node.Children) Build(child, root_);
-    for (const auto& fixup : fixups_) fixup();
+    try {
+      const TDescriptionNode node = ParseDescription(description);
+      if (!SameText(node.ClassName, FormName()))
+        throw EFormLoadError(node.Name, node.Line,
+                             "describes " + node.ClassName + ", not " + FormName());
+      root_.SetName(node.Name);
+      SetProperties(root_, node);
+      for (const TDescriptionNode& child : node.Children) Build(child, root_);
+      for (const Fixup& fixup : fixups_) At(fixup.Where, fixup.Run);
+    } catch (EFormLoadError& e) {
+      e.Locate(FormName(), {}, 0);
+      throw;
+    }
     root_.Loaded();
   }
 
@@ -47,15 +70,18 @@ class Loader : public TLoadContext {
     return root_.FindComponent(name);
   }
 
-  void Defer(std::function<void()> fixup) override { fixups_.push_back(std::move(fixup)); }
+  // Runs at the end; its faults are those of the value being set now.
+  void Defer(std::function<void()> fixup) override {
+    fixups_.push_back({setting_, std::move(fixup)});
+  }
 
  private:
-  std::string FormName() const { return root_.ClassType().ClassName; }
+  struct Fixup {
+    Place Where;
+    std::function<void()> Run;
+  };
 
-  [[noreturn]] void Fail(const TDescriptionNode& node, const std::string& what) const {
-    throw EFormLoadError(FormName() + ", " + node.Name + " (line " + std::to_string(node.Line) +
-                         "): " + what);
-  }
+  std::string FormName() const { return root_.ClassType().ClassName; }
 
   void Build(const TDescriptionNode& node, TComponent& parent) {
     const TClass* cls = FindClass(node.ClassName);
@@ -77,25 +103,24 @@ class Loader : public TLoadContext {
     const TFieldBinder* bind = FindInClassChain(
         root_.ClassType(), [&](const TPublished& p) { return p.Field(node.Name); });
     if (bind && !(*bind)(root_, component))
-      Fail(node, "the field " + node.Name + " does not hold a " + node.ClassName);
+      throw EFormLoadError(node.Name, node.Line,
+                           "the field " + node.Name + " does not hold a " + node.ClassName);
   }
 
   void SetProperties(TComponent& target, const TDescriptionNode& node) {
-    for (const auto& [name, value] : node.Properties) {
+    for (const TDescriptionProperty& property : node.Properties) {
       const TPropertySetter* set = FindInClassChain(
-          target.ClassType(), [&](const TPublished& p) { return p.Property(name); });
-      if (!set) Fail(node, "unknown property " + name);
-      try {
-        (*set)(target, value, *this);
-      } catch (const EFormLoadError& e) {
-        Fail(node, e.what());
-      }
+          target.ClassType(), [&](const TPublished& p) { return p.Property(property.Name); });
+      if (!set) throw EFormLoadError(node.Name, property.Line, "unknown property " + property.Name);
+      setting_ = {node.Name, property.Value.Line};
+      At(setting_, [&] { (*set)(target, property.Value, *this); });
     }
   }
 
   TComponent& root_;
   const TClassNotFound& classNotFound_;
-  std::vector<std::function<void()>> fixups_;
+  Place setting_;  // the value whose setter runs
+  std::vector<Fixup> fixups_;
 };
 
 }  // namespace

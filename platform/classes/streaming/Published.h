@@ -10,7 +10,6 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,16 +17,11 @@
 #include <vector>
 
 #include "Events.h"
+#include "LoadError.h"
 #include "TObject.h"
 #include "TValue.h"
 
 class TComponent;
-
-// A description names what does not exist, or gives a value of the wrong kind.
-class EFormLoadError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // A published method, ready to be bound to an event of the kind it fits.
 template <class Event>
