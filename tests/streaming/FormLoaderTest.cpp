@@ -73,33 +73,28 @@ TEST_F(FormLoaderTest, CreatesSetsAndBindsByName) {
   EXPECT_EQ(kit_.loaded, 1);
 }
 
-TEST_F(FormLoaderTest, AnUnregisteredClassIsToldOnceAndLeftOutWithAllItHolds) {
+// A registered class that cannot be made from its owner alone fares as an unregistered one.
+TEST_F(FormLoaderTest, AClassThatCannotBeCreatedIsToldOnceAndLeftOutWithAllItHolds) {
   Load(
       "object Kit: TAssembly\n"
       "  object Ghost: TNoSuchClass\n"
       "    object Inner: TPart\n"
       "    end\n"
       "  end\n"
+      "  object Fitted: TFittedPart\n"
+      "  end\n"
       "  object First: TPart\n"
       "  end\n"
       "end\n");
-  EXPECT_EQ(notFound_,
-            std::vector<std::string>{"Class not found: TNoSuchClass (Ghost in TAssembly)"});
+  EXPECT_EQ(notFound_, (std::vector<std::string>{
+                           "Class not found: TNoSuchClass (Ghost in TAssembly)",
+                           "Class not found: TFittedPart (Fitted in TAssembly)",
+                       }));
   EXPECT_EQ(kit_.FindComponent("Ghost"), nullptr);
   EXPECT_EQ(kit_.FindComponent("Inner"), nullptr);
+  EXPECT_EQ(kit_.FindComponent("Fitted"), nullptr);
   EXPECT_NE(kit_.First, nullptr);
   EXPECT_EQ(kit_.loaded, 1);
-}
-
-TEST_F(FormLoaderTest, AClassThatCannotBeMadeFromItsOwnerIsToldAsNotFound) {
-  Load(
-      "object Kit: TAssembly\n"
-      "  object Fitted: TFittedPart\n"
-      "  end\n"
-      "end\n");
-  EXPECT_EQ(notFound_,
-            std::vector<std::string>{"Class not found: TFittedPart (Fitted in TAssembly)"});
-  EXPECT_EQ(kit_.FindComponent("Fitted"), nullptr);
 }
 
 struct FaultCase {

@@ -1,6 +1,7 @@
 // What a class publishes by name, for the form loader: properties with typed
-// setters, events, and, for form classes, the fields bound to the components of
-// the same name and the methods that events are bound to.
+// setters, events, and, for the classes that descriptions are built into (the
+// forms), the fields bound to the components of the same name and the methods that
+// events are bound to.
 //
 // A table is built once per class with Publish<C>, each entry naming a typed
 // member; the loader reaches it only through the names. Fields, methods and events
