@@ -12,9 +12,7 @@
 
 class TF_About : public TForm {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TF_About, TForm);
   using TForm::TForm;
 
   TPanel* Panel1 = nullptr;

@@ -4,33 +4,30 @@
 
 TF_Config* F_Config = nullptr;
 
-const TClass TF_Config::Class = {"TF_Config", &TForm::Class, &CreateInstance<TF_Config>,
-                                 &TF_Config::Members};
-
 const TPublished& TF_Config::Members() {
   static const TPublished published = Publish<TF_Config>()
-                                          .Field("Btn_Ok", &TF_Config::Btn_Ok)
-                                          .Field("Btn_Cancle", &TF_Config::Btn_Cancle)
-                                          .Field("GroupBox1", &TF_Config::GroupBox1)
-                                          .Field("E_Host1", &TF_Config::E_Host1)
-                                          .Field("L_Host1", &TF_Config::L_Host1)
-                                          .Field("E_MxHost1", &TF_Config::E_MxHost1)
-                                          .Field("Label1", &TF_Config::Label1)
-                                          .Field("Chb_BackMX1", &TF_Config::Chb_BackMX1)
-                                          .Field("Label2", &TF_Config::Label2)
-                                          .Field("Label3", &TF_Config::Label3)
-                                          .Field("E_Proxyserv1", &TF_Config::E_Proxyserv1)
-                                          .Field("Label4", &TF_Config::Label4)
-                                          .Field("Label5", &TF_Config::Label5)
-                                          .Field("Label6", &TF_Config::Label6)
-                                          .Field("Chb_Debug1", &TF_Config::Chb_Debug1)
-                                          .Field("Label7", &TF_Config::Label7)
-                                          .Field("Chb_Static1", &TF_Config::Chb_Static1)
-                                          .Field("Sp_Port", &TF_Config::Sp_Port)
-                                          .Method("Ok", &TF_Config::Ok)
-                                          .Method("stop", &TF_Config::stop)
-                                          .Method("Start", &TF_Config::Start)
-                                          .Method("Cancle", &TF_Config::Cancle)
+                                          .ZARN_FIELD(Btn_Ok)
+                                          .ZARN_FIELD(Btn_Cancle)
+                                          .ZARN_FIELD(GroupBox1)
+                                          .ZARN_FIELD(E_Host1)
+                                          .ZARN_FIELD(L_Host1)
+                                          .ZARN_FIELD(E_MxHost1)
+                                          .ZARN_FIELD(Label1)
+                                          .ZARN_FIELD(Chb_BackMX1)
+                                          .ZARN_FIELD(Label2)
+                                          .ZARN_FIELD(Label3)
+                                          .ZARN_FIELD(E_Proxyserv1)
+                                          .ZARN_FIELD(Label4)
+                                          .ZARN_FIELD(Label5)
+                                          .ZARN_FIELD(Label6)
+                                          .ZARN_FIELD(Chb_Debug1)
+                                          .ZARN_FIELD(Label7)
+                                          .ZARN_FIELD(Chb_Static1)
+                                          .ZARN_FIELD(Sp_Port)
+                                          .ZARN_METHOD(Ok)
+                                          .ZARN_METHOD(stop)
+                                          .ZARN_METHOD(Start)
+                                          .ZARN_METHOD(Cancle)
                                           .Done();
   return published;
 }

@@ -15,9 +15,7 @@
 
 class TF_Config : public TForm {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TF_Config, TForm);
   using TForm::TForm;
 
   TBitBtn* Btn_Ok = nullptr;

@@ -10,42 +10,38 @@ ShortString<255> StartIP;
 ShortString<255> LastIP;
 std::int16_t SelectedRow = 0;
 
-const TClass TF_Main::Class = {"TF_Main", &TForm::Class, &CreateInstance<TF_Main>,
-                               &TF_Main::Members};
-
 const TPublished& TF_Main::Members() {
-  static const TPublished published =
-      Publish<TF_Main>()
-          .Field("Stg_Account", &TF_Main::Stg_Account)
-          .Field("Cb_Host_1", &TF_Main::Cb_Host_1)
-          .Field("Cb_Host_2", &TF_Main::Cb_Host_2)
-          .Field("Cb_Host_3", &TF_Main::Cb_Host_3)
-          .Field("Cb_Host_4", &TF_Main::Cb_Host_4)
-          .Field("Cb_Host_5", &TF_Main::Cb_Host_5)
-          .Field("Cb_Host_6", &TF_Main::Cb_Host_6)
-          .Field("Cb_Host_7", &TF_Main::Cb_Host_7)
-          .Field("Cb_Host_8", &TF_Main::Cb_Host_8)
-          .Field("Cb_Host_9", &TF_Main::Cb_Host_9)
-          .Field("Cb_Host_10", &TF_Main::Cb_Host_10)
-          .Field("L_Update", &TF_Main::L_Update)
-          .Field("B_Stop", &TF_Main::B_Stop)
-          .Field("B_Start", &TF_Main::B_Start)
-          .Field("Sp_Intervall", &TF_Main::Sp_Intervall)
-          .Field("tcp", &TF_Main::tcp)
-          .Field("Timer", &TF_Main::Timer)
-          .Field("MainMenu1", &TF_Main::MainMenu1)
-          .Field("M_Exit", &TF_Main::M_Exit)
-          .Field("M_About", &TF_Main::M_About)
-          .Field("CB_UpdateStart", &TF_Main::CB_UpdateStart)
-          .Method("Timer_Start", &TF_Main::Timer_Start)
-          .Method("About", &TF_Main::About)
-          .Method("Timer_Stop", &TF_Main::Timer_Stop)
-          .Method("start_update", &TF_Main::start_update)
-          .Method("RELOAD", &TF_Main::RELOAD)
-          .Method("Account_Configuration", &TF_Main::Account_Configuration)
-          .Method("ende", &TF_Main::ende)
-          .Method("start", &TF_Main::start)
-          .Done();
+  static const TPublished published = Publish<TF_Main>()
+                                          .ZARN_FIELD(Stg_Account)
+                                          .ZARN_FIELD(Cb_Host_1)
+                                          .ZARN_FIELD(Cb_Host_2)
+                                          .ZARN_FIELD(Cb_Host_3)
+                                          .ZARN_FIELD(Cb_Host_4)
+                                          .ZARN_FIELD(Cb_Host_5)
+                                          .ZARN_FIELD(Cb_Host_6)
+                                          .ZARN_FIELD(Cb_Host_7)
+                                          .ZARN_FIELD(Cb_Host_8)
+                                          .ZARN_FIELD(Cb_Host_9)
+                                          .ZARN_FIELD(Cb_Host_10)
+                                          .ZARN_FIELD(L_Update)
+                                          .ZARN_FIELD(B_Stop)
+                                          .ZARN_FIELD(B_Start)
+                                          .ZARN_FIELD(Sp_Intervall)
+                                          .ZARN_FIELD(tcp)
+                                          .ZARN_FIELD(Timer)
+                                          .ZARN_FIELD(MainMenu1)
+                                          .ZARN_FIELD(M_Exit)
+                                          .ZARN_FIELD(M_About)
+                                          .ZARN_FIELD(CB_UpdateStart)
+                                          .ZARN_METHOD(Timer_Start)
+                                          .ZARN_METHOD(About)
+                                          .ZARN_METHOD(Timer_Stop)
+                                          .ZARN_METHOD(start_update)
+                                          .ZARN_METHOD(RELOAD)
+                                          .ZARN_METHOD(Account_Configuration)
+                                          .ZARN_METHOD(ende)
+                                          .ZARN_METHOD(start)
+                                          .Done();
   return published;
 }
 

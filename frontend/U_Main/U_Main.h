@@ -20,9 +20,7 @@
 
 class TF_Main : public TForm {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TF_Main, TForm);
   using TForm::TForm;
 
   TStringGrid* Stg_Account = nullptr;

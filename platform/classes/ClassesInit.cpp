@@ -30,7 +30,6 @@ void ClassesInitialization(const char* programName) {
   static char* argv[] = {const_cast<char*>(programName), nullptr};
   if (!qApp) WindowSystem() = std::make_unique<QApplication>(argc, argv);
   QApplication::setStyle(new HintDelayStyle);
-  QApplication::setQuitOnLastWindowClosed(false);
   RegisterClasses({&TTCP::Class});
 }
 

@@ -1,6 +1,8 @@
 #include "Colors.h"
 
+#include "Published.h"
 #include "SameText.h"
+#include "TValue.h"
 
 namespace {
 struct NamedColor {
@@ -28,4 +30,12 @@ std::optional<TColor> ColorByName(std::string_view name) {
   for (const NamedColor& c : kColors)
     if (SameText(c.name, name)) return c.color;
   return std::nullopt;
+}
+
+TColor ExpectColor(const TValue& v, std::string_view property) {
+  if (v.kind == TValue::Kind::Integer && v.Integer >= 0 && v.Integer <= 0xFFFFFF)
+    return TColor::FromRgb(static_cast<unsigned>(v.Integer));
+  if (v.kind == TValue::Kind::Identifier)
+    if (auto color = ColorByName(v.Text)) return *color;
+  WrongKind(v, property, "a colour");
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+struct TValue;
+
 struct TColor {
   enum class SystemColor {
     None,
@@ -25,3 +27,6 @@ struct TColor {
 
 // clBlue, clRed, clGreen, clDlgWindow, ...; nothing for an unknown name.
 std::optional<TColor> ColorByName(std::string_view name);
+
+// A description's colour value: a name, or a number 0xRRGGBB; throws EFormLoadError else.
+TColor ExpectColor(const TValue& v, std::string_view property);

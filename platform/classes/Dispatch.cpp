@@ -17,15 +17,8 @@ std::string ExceptionMessage(const std::exception_ptr& error) {
   }
 }
 
-void Dispatch(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (...) {
-    const std::exception_ptr error = std::current_exception();
-    if (AskTerminateProgram(error)) TerminateProgram(error);
-  }
-}
-
+namespace {
+// The exception box; true when the user asks to terminate the program.
 bool AskTerminateProgram(const std::exception_ptr& error) {
   const std::string text = ExceptionMessage(error) + "\nTerminate program ?";
   if (!qApp) {
@@ -35,6 +28,18 @@ bool AskTerminateProgram(const std::exception_ptr& error) {
   return QMessageBox::critical(nullptr, "Critical Error", ToQt(text),
                                QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes;
+}
+}  // namespace
+
+bool Dispatch(const std::function<void()>& handler) {
+  try {
+    handler();
+    return true;
+  } catch (...) {
+    const std::exception_ptr error = std::current_exception();
+    if (AskTerminateProgram(error)) TerminateProgram(error);
+    return false;
+  }
 }
 
 void TerminateProgram(const std::exception_ptr& error) {

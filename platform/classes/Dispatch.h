@@ -1,5 +1,6 @@
-// The one point through which every event handler runs. An exception that
-// escapes a handler never unwinds through Qt: it is reported in the exception box
+// The one point through which every event handler runs, and with them the
+// application's own steps of creating and showing its forms. An exception that
+// escapes never unwinds through Qt: it is reported in the exception box
 // "Critical Error", whose Yes ends the program and whose No goes on.
 #pragma once
 
@@ -7,10 +8,8 @@
 #include <functional>
 #include <string>
 
-void Dispatch(const std::function<void()>& handler);
-
-// The exception box; true when the user asks to terminate the program.
-bool AskTerminateProgram(const std::exception_ptr& error);
+// True when the handler ran to its end; false after No in the exception box.
+bool Dispatch(const std::function<void()>& handler);
 
 // The outermost handler: a box titled "Exception occured", then the process ends with
 // exit code 0 at once. Nothing more of the program runs, the close handler included.

@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QSessionManager>
-#include <exception>
 #include <stdexcept>
 #include <string>
 
 #include "Dispatch.h"
-#include "FormLoader.h"
+#include "LoadForm.h"
 #include "QuitSignals.h"
 #include "TForm.h"
 
@@ -28,6 +27,7 @@ void RegisterFormVariable(TFormVariable entry) {
 // creation (an update at start) is carried out once the loop runs.
 TApplication::TApplication()
     : quitSignals_(std::make_unique<QuitSignals>([this] { QuitRequested(); })) {
+  // The loop ends when the main form closes (Terminate), not when the last window shown does.
   QApplication::setQuitOnLastWindowClosed(false);
   // The end of the desktop session counts as a quit request too.
   sessionEnd_ =
@@ -42,22 +42,19 @@ TApplication::~TApplication() {
 
 void TApplication::CreateForm(const TClass& formClass, const std::function<void(TForm*)>& assign) {
   TForm* form = nullptr;
-  try {
-    if (!formClass.Create || !formClass.InheritsFrom(TForm::Class))
-      throw std::logic_error(std::string(formClass.ClassName) + " is no form class");
-    form = static_cast<TForm*>(formClass.Create(nullptr));
+  const bool created = Dispatch([&] {
+    if (formClass.InheritsFrom(TForm::Class)) form = static_cast<TForm*>(formClass.Create(nullptr));
+    if (!form) throw std::logic_error(std::string(formClass.ClassName) + " is no form class");
     assign(form);
     if (!mainForm_) mainForm_ = form;
     LoadForm(*form);
     form->DoCreate();
     forms_.push_back(form);
-  } catch (...) {
-    const std::exception_ptr error = std::current_exception();
-    if (AskTerminateProgram(error)) TerminateProgram(error);
-    assign(nullptr);
-    if (mainForm_ == form) mainForm_ = nullptr;
-    delete form;
-  }
+  });
+  if (created) return;
+  assign(nullptr);
+  if (mainForm_ == form) mainForm_ = nullptr;
+  delete form;
 }
 
 void TApplication::Run() {
@@ -67,13 +64,7 @@ void TApplication::Run() {
   for (const TFormVariable& entry : list)
     if (entry.Get() != mainForm_) CreateForm(*entry.FormClass, entry.Assign);
 
-  try {
-    mainForm_->Show();
-  } catch (...) {
-    const std::exception_ptr error = std::current_exception();
-    if (AskTerminateProgram(error)) TerminateProgram(error);
-    return;
-  }
+  if (!Dispatch([this] { mainForm_->Show(); })) return;
   if (!terminated_) QApplication::exec();
 }
 

@@ -22,9 +22,6 @@ QPixmap GlyphPixmap(const QImage& image) {
 }
 }  // namespace
 
-const TClass TBitBtn::Class = {"TBitBtn", &TButton::Class, &CreateInstance<TBitBtn>,
-                               &TBitBtn::Members};
-
 const TPublished& TBitBtn::Members() {
   static const TPublished published = Publish<TBitBtn>()
                                           .Integer("Kind", &TBitBtn::SetKind)

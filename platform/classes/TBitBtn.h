@@ -11,9 +11,7 @@
 
 class TBitBtn : public TButton {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TBitBtn, TButton);
 
   explicit TBitBtn(TComponent* owner);
 

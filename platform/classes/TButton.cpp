@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "Dispatch.h"
+#include "FormCommand.h"
 #include "QtBridge.h"
-#include "TForm.h"
 
 // Presses the default button on an Enter that no control of its window has taken,
 // as a dialog does. It watches the button to follow it into the window it is shown in.
@@ -35,15 +35,12 @@ class DefaultKeyFilter : public QObject {
   QPushButton* button_;
 };
 
-const TClass TButton::Class = {"TButton", &TControl::Class, &CreateInstance<TButton>,
-                               &TButton::Members};
-
 const TPublished& TButton::Members() {
   static const TPublished published = Publish<TButton>()
                                           .Text("Caption", &TButton::SetCaption)
                                           .Integer("Command", &TButton::SetCommand)
                                           .Boolean("Default", &TButton::SetDefault)
-                                          .Handler("OnClick", &TButton::OnClick)
+                                          .ZARN_HANDLER(OnClick)
                                           .Done();
   return published;
 }
@@ -67,7 +64,5 @@ void TButton::SetDefault(bool isDefault) {
 }
 
 void TButton::Click() {
-  auto* form = dynamic_cast<TForm*>(Owner());
-  if (form && form->HandleCommand(command_)) return;
-  if (OnClick) OnClick(this);
+  CarryOutChoice(*this, command_, OnClick);
 }

@@ -14,9 +14,7 @@ class DefaultKeyFilter;
 
 class TButton : public TControl {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TButton, TControl);
 
   explicit TButton(TComponent* owner);
 

@@ -4,9 +4,6 @@
 
 #include "QtBridge.h"
 
-const TClass TCheckBox::Class = {"TCheckBox", &TControl::Class, &CreateInstance<TCheckBox>,
-                                 &TCheckBox::Members};
-
 const TPublished& TCheckBox::Members() {
   static const TPublished published = Publish<TCheckBox>()
                                           .Text("Caption", &TCheckBox::SetCaption)

@@ -10,9 +10,7 @@ class QCheckBox;
 
 class TCheckBox : public TControl {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TCheckBox, TControl);
 
   explicit TCheckBox(TComponent* owner);
 

@@ -5,8 +5,6 @@
 
 #include "QtBridge.h"
 
-const TClass TControl::Class = {"TControl", &TComponent::Class, nullptr, &TControl::Members};
-
 const TPublished& TControl::Members() {
   static const TPublished published =
       Publish<TControl>()
@@ -17,8 +15,8 @@ const TPublished& TControl::Members() {
           .Text("Font.Name", &TControl::SetFontName)
           .Integer("Font.Size", &TControl::SetFontSize)
           .Flags("Font.Style", &TControl::SetFontStyle, {{"fsBold", fsBold}})
-          .Color("Color", &TControl::SetColor)
-          .Color("PenColor", &TControl::SetPenColor)
+          .Value("Color", &TControl::SetColor, &ExpectColor)
+          .Value("PenColor", &TControl::SetPenColor, &ExpectColor)
           .Integer("TabOrder", &TControl::SetTabOrder)
           .Text("Hint", &TControl::SetHint)
           .Boolean("ShowHint", &TControl::SetShowHint)

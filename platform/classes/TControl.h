@@ -13,9 +13,7 @@ class QWidget;
 
 class TControl : public TComponent {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TControl, TComponent);
 
   // The control takes ownership of `widget`.
   TControl(TComponent* owner, QWidget* widget);

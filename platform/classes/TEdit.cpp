@@ -31,8 +31,6 @@ class Latin1Validator : public QValidator {
 };
 }  // namespace
 
-const TClass TEdit::Class = {"TEdit", &TControl::Class, &CreateInstance<TEdit>, &TEdit::Members};
-
 const TPublished& TEdit::Members() {
   static const TPublished published = Publish<TEdit>()
                                           .Text("Text", &TEdit::SetText)

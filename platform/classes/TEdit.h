@@ -11,9 +11,7 @@ class QLineEdit;
 
 class TEdit : public TControl {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TEdit, TControl);
 
   explicit TEdit(TComponent* owner);
 

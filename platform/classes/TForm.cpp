@@ -54,8 +54,6 @@ QAccessibleInterface* FormWindowAccessible(const QString&, QObject* object) {
   return nullptr;
 }
 
-const TClass TForm::Class = {"TForm", &TControl::Class, nullptr, &TForm::Members};
-
 const TPublished& TForm::Members() {
   static const TPublished published = Publish<TForm>()
                                           .Text("Caption", &TForm::SetCaption)
@@ -69,9 +67,9 @@ const TPublished& TForm::Members() {
                                           .Integer("Position", &TForm::SetPosition)
                                           .Reference("Menu", &TForm::SetMenu)
                                           .Text("Icon", &TForm::SetIcon)
-                                          .Handler("OnCreate", &TForm::OnCreate)
-                                          .Handler("OnActivate", &TForm::OnActivate)
-                                          .Handler("OnClose", &TForm::OnClose)
+                                          .ZARN_HANDLER(OnCreate)
+                                          .ZARN_HANDLER(OnActivate)
+                                          .ZARN_HANDLER(OnClose)
                                           .Done();
   return published;
 }
@@ -127,7 +125,8 @@ void TForm::ApplyWindowFlags() {
   if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
   // A dialog border keeps the designed size: no maximise whatever the icons say.
-  if ((borderIcons_ & biMaximize) && borderStyle_ != 3) flags |= Qt::WindowMaximizeButtonHint;
+  if ((borderIcons_ & biMaximize) && borderStyle_ != bsDialog)
+    flags |= Qt::WindowMaximizeButtonHint;
   window_->setWindowFlags(flags);
 }
 

@@ -17,9 +17,7 @@ class FormWindow;
 
 class TForm : public TControl {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TForm, TControl);
 
   explicit TForm(TComponent* owner);
   ~TForm() override;
@@ -47,6 +45,9 @@ class TForm : public TControl {
   void SetClientHeight(int height);
   enum BorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
   void SetBorderIcons(int icons);
+  // Border styles as the descriptions number them (0 and 1, no border and a single line, no
+  // form uses): a sizeable frame, or a dialog's frame that keeps the designed size.
+  enum BorderStyle { bsSizeable = 2, bsDialog = 3 };
   void SetBorderStyle(int style);
   enum { poDesigned = 0, poScreenCenter = 4 };
   void SetPosition(int position) { position_ = position; }
@@ -83,7 +84,7 @@ class TForm : public TControl {
   int clientWidth_ = 0;
   int clientHeight_ = 0;
   int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
-  int borderStyle_ = 2;
+  int borderStyle_ = bsSizeable;
   int position_ = poDesigned;
   bool checkPlace_ = false;
 };

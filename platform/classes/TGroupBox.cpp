@@ -2,9 +2,6 @@
 
 #include <QFrame>
 
-const TClass TGroupBox::Class = {"TGroupBox", &TControl::Class, &CreateInstance<TGroupBox>,
-                                 &TGroupBox::Members};
-
 const TPublished& TGroupBox::Members() {
   static const TPublished published = Publish<TGroupBox>().Done();
   return published;

@@ -7,9 +7,7 @@
 
 class TGroupBox : public TControl {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TGroupBox, TControl);
 
   explicit TGroupBox(TComponent* owner);
 };

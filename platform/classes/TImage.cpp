@@ -24,9 +24,6 @@ class ImageWidget : public QWidget {
   }
 };
 
-const TClass TImage::Class = {"TImage", &TControl::Class, &CreateInstance<TImage>,
-                              &TImage::Members};
-
 const TPublished& TImage::Members() {
   static const TPublished published = Publish<TImage>()
                                           .Text("Picture", &TImage::SetPicture)

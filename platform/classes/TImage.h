@@ -12,9 +12,7 @@ class ImageWidget;
 
 class TImage : public TControl {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TImage, TControl);
 
   explicit TImage(TComponent* owner);
 

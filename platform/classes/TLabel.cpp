@@ -17,9 +17,6 @@ class LabelWidget : public QLabel {
   }
 };
 
-const TClass TLabel::Class = {"TLabel", &TControl::Class, &CreateInstance<TLabel>,
-                              &TLabel::Members};
-
 const TPublished& TLabel::Members() {
   static const TPublished published = Publish<TLabel>()
                                           .Text("Caption", &TLabel::SetCaption)

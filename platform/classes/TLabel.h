@@ -10,9 +10,7 @@ class LabelWidget;
 
 class TLabel : public TControl {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TLabel, TControl);
 
   explicit TLabel(TComponent* owner);
 

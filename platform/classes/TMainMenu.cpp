@@ -5,11 +5,8 @@
 #include <QMenuBar>
 
 #include "Dispatch.h"
+#include "FormCommand.h"
 #include "QtBridge.h"
-#include "TForm.h"
-
-const TClass TMainMenu::Class = {"TMainMenu", &TComponent::Class, &CreateInstance<TMainMenu>,
-                                 &TMainMenu::Members};
 
 const TPublished& TMainMenu::Members() {
   static const TPublished published = Publish<TMainMenu>().Done();
@@ -22,14 +19,11 @@ TMainMenu::~TMainMenu() {
   delete bar_;
 }
 
-const TClass TMenuItem::Class = {"TMenuItem", &TComponent::Class, &CreateInstance<TMenuItem>,
-                                 &TMenuItem::Members};
-
 const TPublished& TMenuItem::Members() {
   static const TPublished published = Publish<TMenuItem>()
                                           .Text("Caption", &TMenuItem::SetCaption)
                                           .Integer("Command", &TMenuItem::SetCommand)
-                                          .Handler("OnClick", &TMenuItem::OnClick)
+                                          .ZARN_HANDLER(OnClick)
                                           .Done();
   return published;
 }
@@ -60,7 +54,5 @@ void TMenuItem::SetParentComponent(TComponent* parent) {
 }
 
 void TMenuItem::Click() {
-  auto* form = dynamic_cast<TForm*>(Owner());
-  if (form && form->HandleCommand(command_)) return;
-  if (OnClick) OnClick(this);
+  CarryOutChoice(*this, command_, OnClick);
 }

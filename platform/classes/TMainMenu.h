@@ -13,9 +13,7 @@ class QMenuBar;
 
 class TMainMenu : public TComponent {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TMainMenu, TComponent);
 
   explicit TMainMenu(TComponent* owner);
   ~TMainMenu() override;
@@ -27,9 +25,7 @@ class TMainMenu : public TComponent {
 
 class TMenuItem : public TComponent {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TMenuItem, TComponent);
 
   explicit TMenuItem(TComponent* owner);
   ~TMenuItem() override;

@@ -45,9 +45,6 @@ class PanelWidget : public QWidget {
   }
 };
 
-const TClass TPanel::Class = {"TPanel", &TControl::Class, &CreateInstance<TPanel>,
-                              &TPanel::Members};
-
 const TPublished& TPanel::Members() {
   static const TPublished published = Publish<TPanel>()
                                           .Integer("BevelOuter", &TPanel::SetBevelOuter)

@@ -11,9 +11,7 @@ class PanelWidget;
 
 class TPanel : public TControl {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TPanel, TControl);
 
   explicit TPanel(TComponent* owner);
 

@@ -60,9 +60,6 @@ class SpinWidget : public QSpinBox {
   }
 };
 
-const TClass TSpinEdit::Class = {"TSpinEdit", &TControl::Class, &CreateInstance<TSpinEdit>,
-                                 &TSpinEdit::Members};
-
 const TPublished& TSpinEdit::Members() {
   static const TPublished published = Publish<TSpinEdit>()
                                           .Integer("MinValue", &TSpinEdit::SetMinValue)

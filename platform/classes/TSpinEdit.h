@@ -10,9 +10,7 @@ class SpinWidget;
 
 class TSpinEdit : public TControl {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TSpinEdit, TControl);
 
   explicit TSpinEdit(TComponent* owner);
 

@@ -204,9 +204,6 @@ class GridView : public QTableView {
   int sizingWidth_ = 0;
 };
 
-const TClass TStringGrid::Class = {"TStringGrid", &TControl::Class, &CreateInstance<TStringGrid>,
-                                   &TStringGrid::Members};
-
 const TPublished& TStringGrid::Members() {
   static const TPublished published =
       Publish<TStringGrid>()
@@ -217,13 +214,16 @@ const TPublished& TStringGrid::Members() {
           .Integer("DefaultColWidth", &TStringGrid::SetDefaultColWidth)
           .Integer("DefaultRowHeight", &TStringGrid::SetDefaultRowHeight)
           .Integer("ScrollBars", &TStringGrid::SetScrollBars)
+          // goFixedVertLine and goFixedHorzLine are accepted and change nothing: the lines
+          // between headings follow goVertLine and goHorzLine as all others do, and each
+          // heading is drawn as a header section with a border of its own.
           .Flags("Options", &TStringGrid::SetOptions,
                  {{"goFixedVertLine", goFixedVertLine},
                   {"goFixedHorzLine", goFixedHorzLine},
                   {"goVertLine", goVertLine},
                   {"goHorzLine", goHorzLine},
                   {"goColSizing", goColSizing}})
-          .Handler("OnMouseDblClick", &TStringGrid::OnMouseDblClick)
+          .ZARN_HANDLER(OnMouseDblClick)
           .Done();
   return published;
 }

@@ -17,9 +17,7 @@ class GridCells;
 
 class TStringGrid : public TControl {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TStringGrid, TControl);
 
   explicit TStringGrid(TComponent* owner);
   ~TStringGrid() override;

@@ -3,8 +3,6 @@
 #include "ErrorBox.h"
 #include "LocalAddress.h"
 
-const TClass TTCP::Class = {"TTCP", &TComponent::Class, &CreateInstance<TTCP>, &TTCP::Members};
-
 const TPublished& TTCP::Members() {
   static const TPublished published = Publish<TTCP>().Done();
   return published;

@@ -9,9 +9,7 @@
 
 class TTCP : public TComponent {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TTCP, TComponent);
 
   explicit TTCP(TComponent* owner);
   // For a stack whose IPv4 support has been probed already.

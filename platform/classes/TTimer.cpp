@@ -5,14 +5,9 @@
 
 #include "Dispatch.h"
 
-const TClass TTimer::Class = {"TTimer", &TComponent::Class, &CreateInstance<TTimer>,
-                              &TTimer::Members};
-
 const TPublished& TTimer::Members() {
-  static const TPublished published = Publish<TTimer>()
-                                          .Integer("Interval", &TTimer::SetInterval)
-                                          .Handler("OnTimer", &TTimer::OnTimer)
-                                          .Done();
+  static const TPublished published =
+      Publish<TTimer>().Integer("Interval", &TTimer::SetInterval).ZARN_HANDLER(OnTimer).Done();
   return published;
 }
 

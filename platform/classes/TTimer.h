@@ -10,9 +10,7 @@ class QTimer;
 
 class TTimer : public TComponent {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TTimer, TComponent);
 
   explicit TTimer(TComponent* owner);
   ~TTimer() override;

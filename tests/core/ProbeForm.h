@@ -10,9 +10,7 @@
 
 class TF_Probe : public TForm {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS(TF_Probe, TForm);
   using TForm::TForm;
 
   TMainMenu* MainMenu1 = nullptr;
@@ -31,14 +29,11 @@ class TF_Probe : public TForm {
 template <const char* kClassName>
 class TProbeVariant : public TF_Probe {
  public:
-  static const TClass Class;
-  const TClass& ClassType() const override { return Class; }
+  ZARN_CLASS_NAMED(TProbeVariant, TF_Probe, kClassName);
   using TF_Probe::TF_Probe;
 };
 template <const char* kClassName>
-const TClass TProbeVariant<kClassName>::Class = {kClassName, &TF_Probe::Class,
-                                                 &CreateInstance<TProbeVariant<kClassName>>,
-                                                 []() -> const TPublished& {
-                                                   static const TPublished none;
-                                                   return none;
-                                                 }};
+const TPublished& TProbeVariant<kClassName>::Members() {
+  static const TPublished none;
+  return none;
+}

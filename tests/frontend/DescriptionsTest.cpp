@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FormDescription.h"
-#include "FormLoader.h"
+#include "LoadForm.h"
 #include "ModalBoxes.h"
 #include "U_About.h"
 #include "U_Config.h"

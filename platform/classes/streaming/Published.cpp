@@ -12,10 +12,6 @@ auto* FindByName(const std::vector<std::pair<std::string, Entry>>& table, std::s
     if (SameText(entry_name, name)) return &entry;
   return static_cast<const Entry*>(nullptr);
 }
-
-[[noreturn]] void WrongKind(const TValue& v, std::string_view property, const char* expected) {
-  throw EFormLoadError(std::string(property) + " expects " + expected + ", not " + v.KindName());
-}
 }  // namespace
 
 const TPropertySetter* TPublished::Property(std::string_view name) const {
@@ -28,12 +24,6 @@ const TMethod* TPublished::Method(std::string_view name) const {
   return FindByName(methods_, name);
 }
 
-std::vector<std::string> TPublished::MethodNames() const {
-  std::vector<std::string> names;
-  for (const auto& m : methods_) names.push_back(m.first);
-  return names;
-}
-
 void TPublished::AddProperty(std::string name, TPropertySetter setter) {
   properties_.emplace_back(std::move(name), std::move(setter));
 }
@@ -42,6 +32,10 @@ void TPublished::AddField(std::string name, TFieldBinder binder) {
 }
 void TPublished::AddMethod(std::string name, TMethod method) {
   methods_.emplace_back(std::move(name), std::move(method));
+}
+
+void WrongKind(const TValue& v, std::string_view property, const char* expected) {
+  throw EFormLoadError(std::string(property) + " expects " + expected + ", not " + v.KindName());
 }
 
 int ExpectInteger(const TValue& v, std::string_view property) {
@@ -67,14 +61,6 @@ const std::string& ExpectText(const TValue& v, std::string_view property) {
 const std::string& ExpectIdentifier(const TValue& v, std::string_view property) {
   if (v.kind != TValue::Kind::Identifier) WrongKind(v, property, "a name");
   return v.Text;
-}
-
-TColor ExpectColor(const TValue& v, std::string_view property) {
-  if (v.kind == TValue::Kind::Integer && v.Integer >= 0 && v.Integer <= 0xFFFFFF)
-    return TColor::FromRgb(static_cast<unsigned>(v.Integer));
-  if (v.kind == TValue::Kind::Identifier)
-    if (auto color = ColorByName(v.Text)) return *color;
-  WrongKind(v, property, "a colour");
 }
 
 int ExpectFlags(const TValue& v, std::string_view property, const TFlagNames& names) {

@@ -1,9 +1,8 @@
+// The machine's own IPv4 address, as the updater is told it, read with POSIX calls alone.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-// The machine's own IPv4 address, as the updater is told it.
 
 // Dotted decimal of an address in host byte order: 0xC0A80105 gives "192.168.1.5".
 std::string FormatHostAddress(std::uint32_t address);

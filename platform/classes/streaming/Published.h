@@ -1,31 +1,28 @@
 // What a class publishes by name, for the form loader: properties with typed
-// setters, events, and, for form classes, the fields bound to the components of
-// the same name and the methods that events are bound to.
+// setters, events, and, for the classes that descriptions are built into (the
+// forms), the fields bound to the components of the same name and the methods that
+// events are bound to.
 //
 // A table is built once per class with Publish<C>, each entry naming a typed
-// member; the loader reaches it only through the names.
+// member; the loader reaches it only through the names. Fields, methods and events
+// are published under their members' own names:
+//
+//   Publish<TF_Main>().ZARN_FIELD(B_Start).ZARN_METHOD(start_update).Done()
 #pragma once
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include "Colors.h"
 #include "Events.h"
+#include "LoadError.h"
 #include "TObject.h"
 #include "TValue.h"
 
 class TComponent;
-
-// A description names what does not exist, or gives a value of the wrong kind.
-class EFormLoadError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // A published method, ready to be bound to an event of the kind it fits.
 template <class Event>
@@ -53,8 +50,6 @@ class TPublished {
   const TPropertySetter* Property(std::string_view name) const;
   const TFieldBinder* Field(std::string_view name) const;
   const TMethod* Method(std::string_view name) const;
-  // The published methods, in the order the class lists them.
-  std::vector<std::string> MethodNames() const;
 
   void AddProperty(std::string name, TPropertySetter setter);
   void AddField(std::string name, TFieldBinder binder);
@@ -71,9 +66,10 @@ int ExpectInteger(const TValue& v, std::string_view property);
 bool ExpectBoolean(const TValue& v, std::string_view property);
 const std::string& ExpectText(const TValue& v, std::string_view property);
 const std::string& ExpectIdentifier(const TValue& v, std::string_view property);
-TColor ExpectColor(const TValue& v, std::string_view property);
 using TFlagNames = std::vector<std::pair<const char*, int>>;
 int ExpectFlags(const TValue& v, std::string_view property, const TFlagNames& names);
+// For conversions of the layers above: `v` is not of the kind `property` takes.
+[[noreturn]] void WrongKind(const TValue& v, std::string_view property, const char* expected);
 
 template <class C>
 class Publish {
@@ -89,8 +85,11 @@ class Publish {
   Publish& Text(const char* name, void (C::*set)(const std::string&)) {
     return Add(name, [=](C& c, const TValue& v, TLoadContext&) { (c.*set)(ExpectText(v, name)); });
   }
-  Publish& Color(const char* name, void (C::*set)(TColor)) {
-    return Add(name, [=](C& c, const TValue& v, TLoadContext&) { (c.*set)(ExpectColor(v, name)); });
+  // A value of a kind that a layer above defines, taken by its own conversion.
+  template <class T>
+  Publish& Value(const char* name, void (C::*set)(T),
+                 T (*convert)(const TValue& v, std::string_view property)) {
+    return Add(name, [=](C& c, const TValue& v, TLoadContext&) { (c.*set)(convert(v, name)); });
   }
   // A set of named flags, passed on as their sum.
   Publish& Flags(const char* name, void (C::*set)(int), TFlagNames names) {
@@ -157,3 +156,8 @@ class Publish {
 
   TPublished published_;
 };
+
+// Entries named after the member of the class whose table is built (its Self).
+#define ZARN_FIELD(member) Field(#member, &Self::member)
+#define ZARN_METHOD(member) Method(#member, &Self::member)
+#define ZARN_HANDLER(member) Handler(#member, &Self::member)

@@ -5,8 +5,9 @@
 #include <QFileInfo>
 #include <cctype>
 #include <map>
+#include <utility>
 
-#include "Published.h"
+#include "LoadError.h"
 #include "SameText.h"
 
 namespace {
@@ -21,6 +22,7 @@ class Parser {
     node.Line = line_;
     ExpectWord("object");
     node.Name = Identifier();
+    const std::string enclosing = std::exchange(object_, node.Name);
     Expect(':');
     node.ClassName = Identifier();
     for (;;) {
@@ -28,6 +30,7 @@ class Parser {
       const std::string word = PeekWord();
       if (SameText(word, "end")) {
         Identifier();
+        object_ = enclosing;
         return node;
       }
       if (SameText(word, "object")) {
@@ -35,9 +38,12 @@ class Parser {
         continue;
       }
       if (word.empty()) Fail("expected a property, an object or end");
-      std::string property = DottedName();
+      TDescriptionProperty property;
+      property.Line = line_;
+      property.Name = DottedName();
       Expect('=');
-      node.Properties.emplace_back(std::move(property), Value());
+      property.Value = Value();
+      node.Properties.push_back(std::move(property));
     }
   }
 
@@ -48,7 +54,7 @@ class Parser {
 
  private:
   [[noreturn]] void Fail(const std::string& what) const {
-    throw EFormLoadError("line " + std::to_string(line_) + ": " + what);
+    throw EFormLoadError(object_, line_, what);
   }
 
   void SkipSpace() {
@@ -156,7 +162,7 @@ class Parser {
       const char d = text_[pos_];
       if (base == 10 && !std::isdigit(static_cast<unsigned char>(d))) break;
       n = n * base +
-          (std::isdigit(static_cast<unsigned char>(d)) ? d - '0' : std::tolower(d) - 'a' + 10);
+          (std::isdigit(static_cast<unsigned char>(d)) ? d - '0' : FoldCase(d) - 'a' + 10);
       if (++digits > 12) Fail("number too long");
     }
     if (digits == 0) Fail("expected digits");
@@ -195,17 +201,13 @@ class Parser {
   std::string_view text_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  std::string object_;  // the innermost object whose name has been read
 };
 
-// Lower-case form class name -> resource path.
-std::map<std::string, QString>& Descriptions() {
-  static std::map<std::string, QString> descriptions;
+// Form class name -> resource path.
+std::map<std::string, QString, SameTextLess>& Descriptions() {
+  static std::map<std::string, QString, SameTextLess> descriptions;
   return descriptions;
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 }  // namespace
@@ -221,12 +223,12 @@ void RegisterDescriptions(const std::string& folder) {
   QDirIterator it(QString::fromStdString(folder), QDir::Files);
   while (it.hasNext()) {
     const QFileInfo file(it.next());
-    Descriptions()[Lower(file.completeBaseName().toStdString())] = file.filePath();
+    Descriptions()[file.completeBaseName().toStdString()] = file.filePath();
   }
 }
 
 std::string FindDescription(std::string_view formClass) {
-  const auto found = Descriptions().find(Lower(std::string(formClass)));
+  const auto found = Descriptions().find(formClass);
   if (found == Descriptions().end())
     throw EFormLoadError("no window description is stored for " + std::string(formClass));
   QFile file(found->second);

@@ -2,8 +2,6 @@
 
 #include "SameText.h"
 
-const TClass TComponent::Class = {"TComponent", nullptr, nullptr, &TComponent::Members};
-
 const TPublished& TComponent::Members() {
   static const TPublished published =
       Publish<TComponent>().Text("Name", &TComponent::SetName).Done();

@@ -6,14 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "ClassRecord.h"
 #include "Published.h"
-#include "TObject.h"
 
 class TComponent : public TObject {
  public:
-  static const TClass Class;
-  static const TPublished& Members();
-  const TClass& ClassType() const override { return Class; }
+  ZARN_ROOT_CLASS(TComponent);
 
   explicit TComponent(TComponent* owner);
   ~TComponent() override;

@@ -1,6 +1,7 @@
 // The root of the class library: objects that know their class, and class
 // references that the registry and the form loader use to create components by
-// name and to reach their published properties, fields and methods.
+// name and to reach their published properties, fields and methods. Each class
+// declares its record with ZARN_CLASS (ClassRecord.h).
 #pragma once
 
 class TComponent;
@@ -9,7 +10,8 @@ class TPublished;
 struct TClass {
   const char* ClassName;
   const TClass* Parent;
-  // Creates an instance owned by `owner`; null for a class that is never created by name.
+  // Creates an instance owned by `owner`; gives null for a class that cannot be made from
+  // its owner alone, which is never created by name.
   TComponent* (*Create)(TComponent* owner);
   // The properties, events, fields and methods the class publishes itself (not its parents').
   const TPublished& (*Members)();
@@ -20,11 +22,6 @@ struct TClass {
     return false;
   }
 };
-
-template <class C>
-TComponent* CreateInstance(TComponent* owner) {
-  return new C(owner);
-}
 
 class TObject {
  public:

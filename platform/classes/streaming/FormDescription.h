@@ -16,20 +16,25 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "TValue.h"
 
+struct TDescriptionProperty {
+  std::string Name;
+  int Line = 0;  // where the name stands; the value knows its own
+  TValue Value;
+};
+
 struct TDescriptionNode {
   std::string Name;
   std::string ClassName;
-  std::vector<std::pair<std::string, TValue>> Properties;
+  std::vector<TDescriptionProperty> Properties;
   std::vector<TDescriptionNode> Children;
   int Line = 0;
 };
 
-// Throws EFormLoadError with the line of the first fault.
+// Throws EFormLoadError with the line of the first fault and the object it stands in.
 TDescriptionNode ParseDescription(std::string_view text);
 
 // Makes the descriptions under a resource folder known, one file per form class.
