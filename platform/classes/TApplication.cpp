@@ -64,6 +64,9 @@ void TApplication::Run() {
   for (const TFormVariable& entry : list)
     if (entry.Get() != mainForm_) CreateForm(*entry.FormClass, entry.Assign);
 
+  // A quit request taken in a box's loop during the creation (the error box of the
+  // update at start) has closed the main window already: it is not shown again.
+  if (terminated_) return;
   if (!Dispatch([this] { mainForm_->Show(); })) return;
   if (!terminated_) QApplication::exec();
 }

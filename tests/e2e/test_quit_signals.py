@@ -64,7 +64,7 @@ class FileWrites:
         return writes
 
 
-def prepare(session, *, update_at_start=0, updater_seconds=0):
+def prepare(session, *, update_at_start=0, updater_seconds=0, updater=True):
     record = SettingsRecord()
     record.win_left, record.win_bottom = harness.DESIGNED_LEFT, harness.DESIGNED_BOTTOM
     record.scan_interval = 1
@@ -72,7 +72,8 @@ def prepare(session, *, update_at_start=0, updater_seconds=0):
     for n, host in HOSTS.items():
         record.set_account(n, host=host, active=1)
     session.add_zarn_conf()
-    session.add_updater_stand_in(updater_seconds)
+    if updater:
+        session.add_updater_stand_in(updater_seconds)
     session.add_settings(record)
 
 
@@ -134,8 +135,19 @@ def sigterm_during_update_at_start(session):
     check_equal(session.settings().update_at_start, 1, "Update at Start saved")
 
 
+def sigterm_at_the_box_of_a_failed_update_at_start(session):
+    prepare(session, update_at_start=1, updater=False)
+    session.launch()
+    wait_until(lambda: session.visible_windows("Error"), 15, "the box of the failed starts")
+    writes = FileWrites(session.workdir)
+    session.terminate()
+    check_saved_once(session, writes)
+
+
 harness.run([
     ("burst_while_idle", burst_while_idle),
     ("burst_while_the_updater_runs", burst_while_the_updater_runs),
     ("sigterm_during_update_at_start", sigterm_during_update_at_start),
+    ("sigterm_at_the_box_of_a_failed_update_at_start",
+     sigterm_at_the_box_of_a_failed_update_at_start),
 ])

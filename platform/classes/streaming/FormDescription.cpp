@@ -93,7 +93,8 @@ class Parser {
     std::string name = Identifier();
     while (pos_ < text_.size() && text_[pos_] == '.') {
       ++pos_;
-      name += "." + Identifier();
+      name += '.';
+      name += Identifier();
     }
     return name;
   }

@@ -100,9 +100,9 @@ class Loader : public TLoadContext {
   }
 
   void BindField(const TDescriptionNode& node, TComponent& component) {
-    const TFieldBinder* bind = FindInClassChain(
-        root_.ClassType(), [&](const TPublished& p) { return p.Field(node.Name); });
-    if (bind && !(*bind)(root_, component))
+    const TField* field = FindInClassChain(root_.ClassType(),
+                                           [&](const TPublished& p) { return p.Field(node.Name); });
+    if (field && !field->Bind(root_, component))
       throw EFormLoadError(node.Name, node.Line,
                            "the field " + node.Name + " does not hold a " + node.ClassName);
   }

@@ -17,7 +17,7 @@ auto* FindByName(const std::vector<std::pair<std::string, Entry>>& table, std::s
 const TPropertySetter* TPublished::Property(std::string_view name) const {
   return FindByName(properties_, name);
 }
-const TFieldBinder* TPublished::Field(std::string_view name) const {
+const TField* TPublished::Field(std::string_view name) const {
   return FindByName(fields_, name);
 }
 const TMethod* TPublished::Method(std::string_view name) const {
@@ -27,8 +27,8 @@ const TMethod* TPublished::Method(std::string_view name) const {
 void TPublished::AddProperty(std::string name, TPropertySetter setter) {
   properties_.emplace_back(std::move(name), std::move(setter));
 }
-void TPublished::AddField(std::string name, TFieldBinder binder) {
-  fields_.emplace_back(std::move(name), std::move(binder));
+void TPublished::AddField(std::string name, TField field) {
+  fields_.emplace_back(std::move(name), std::move(field));
 }
 void TPublished::AddMethod(std::string name, TMethod method) {
   methods_.emplace_back(std::move(name), std::move(method));

@@ -42,22 +42,29 @@ class TLoadContext {
 };
 
 using TPropertySetter = std::function<void(TComponent&, const TValue&, TLoadContext&)>;
-// Binds a form's field to a component; false when the component is of the wrong class.
-using TFieldBinder = std::function<bool(TComponent& form, TComponent& component)>;
+// A form's field: bound to a component (false when the component is of the wrong
+// class), and read back.
+struct TField {
+  std::function<bool(TComponent& form, TComponent& component)> Bind;
+  std::function<TComponent*(TComponent& form)> Get;
+};
 
 class TPublished {
  public:
   const TPropertySetter* Property(std::string_view name) const;
-  const TFieldBinder* Field(std::string_view name) const;
+  const TField* Field(std::string_view name) const;
   const TMethod* Method(std::string_view name) const;
 
   void AddProperty(std::string name, TPropertySetter setter);
-  void AddField(std::string name, TFieldBinder binder);
+  void AddField(std::string name, TField field);
   void AddMethod(std::string name, TMethod method);
+
+  // The fields in the order published, for a look at what a loaded form holds.
+  const std::vector<std::pair<std::string, TField>>& Fields() const { return fields_; }
 
  private:
   std::vector<std::pair<std::string, TPropertySetter>> properties_;
-  std::vector<std::pair<std::string, TFieldBinder>> fields_;
+  std::vector<std::pair<std::string, TField>> fields_;
   std::vector<std::pair<std::string, TMethod>> methods_;
 };
 
@@ -123,12 +130,14 @@ class Publish {
   // A form's field, bound to the component of the same name.
   template <class T>
   Publish& Field(const char* name, T* C::*field) {
-    published_.AddField(name, [=](TComponent& form, TComponent& component) {
-      T* typed = dynamic_cast<T*>(&component);
-      if (!typed) return false;
-      static_cast<C&>(form).*field = typed;
-      return true;
-    });
+    published_.AddField(
+        name, {[=](TComponent& form, TComponent& component) {
+                 T* typed = dynamic_cast<T*>(&component);
+                 if (!typed) return false;
+                 static_cast<C&>(form).*field = typed;
+                 return true;
+               },
+               [=](TComponent& form) -> TComponent* { return static_cast<C&>(form).*field; }});
     return *this;
   }
   // A form's method, which events can be bound to by name.
