@@ -8,6 +8,7 @@ out. Every process is ended and every failure leaves a screenshot."""
 import argparse
 import glob
 import os
+import re
 import shutil
 import signal
 import stat
@@ -55,6 +56,11 @@ IP = shutil.which("ip", path="/usr/sbin:/sbin:/usr/bin:/bin")
 FAKETIME_LIBRARIES = "/usr/lib/*/faketime/libfaketimeMT.so.1"
 # Network namespaces of these tests: the prefix, then the PID of the script that made them.
 NAMESPACE_PREFIX = "zarn-e2e-"
+
+
+# The first line of a finding of AddressSanitizer, LeakSanitizer or
+# UndefinedBehaviorSanitizer in the program's output.
+SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|: runtime error: ")
 
 
 class TestFailure(AssertionError):
@@ -564,6 +570,18 @@ class Session:
         screen.screenshot(self.display_env, path)
         return path
 
+    def end_program_and_check_sanitizers(self):
+        """Ends the program as the system would (its leaks are counted at its end) and
+        fails the case when a sanitizer reported anything in its output."""
+        if self.process is None:
+            return
+        stop(self.process)
+        self._program_log.close()
+        log = (self.artifacts / "program.log").read_text(errors="replace")
+        reports = [line for line in log.splitlines() if SANITIZER_REPORT.search(line)]
+        check(not reports, f"the sanitizers reported: {reports[0]}; see "
+              f"{self.artifacts / 'program.log'}" if reports else "")
+
     def close(self, failed):
         if failed:  # the screen as the failure left it, the program still on it
             try:
@@ -623,6 +641,7 @@ def run(cases, *, needs_accessibility=False):
             try:
                 session = Session(binary, args.artifacts, name, bus)
                 case(session)
+                session.end_program_and_check_sanitizers()
                 failed = False
                 print("  passed", flush=True)
             except Skip as reason:
