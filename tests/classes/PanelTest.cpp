@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
+#include <ostream>
 
 #include "FormFixture.h"
 #include "Published.h"
@@ -42,6 +43,10 @@ struct BevelCase {
   int Outer, Inner;
   Ring Rings[2];
 };
+// The case's name in the test listing, in place of its bytes.
+void PrintTo(const BevelCase& bevel, std::ostream* os) {
+  *os << bevel.Name;
+}
 
 constexpr Ring kPlain = {Paint::Background, Paint::Background};
 constexpr Ring kLowered = {Paint::Shadow, Paint::Highlight};
