@@ -8,7 +8,7 @@
 #include <csignal>
 
 namespace {
-// The end that the handler writes; -1 while no loop is there to take a request.
+// The end that the handler writes; -1 while no application takes quit requests.
 std::atomic<int> handlerEnd{-1};
 int loopEnd = -1;
 

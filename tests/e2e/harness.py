@@ -451,13 +451,15 @@ class Session:
                       int(values["Height"]))
 
     def frame(self, window_id):
-        """The window with the frame that the window manager drew around it."""
-        inner = self.geometry(window_id)
+        """The window with the frame that the window manager drew around it, or None
+        while it has drawn none."""
         out = subprocess.run([XPROP, "-id", str(window_id), "_NET_FRAME_EXTENTS"],
-                             env=self.display_env, timeout=30, capture_output=True, text=True,
-                             check=True).stdout
-        check("=" in out, f"no frame around window {window_id:#x}: {out.strip()}")
+                             env=self.display_env, timeout=30, capture_output=True,
+                             text=True).stdout
+        if "=" not in out:
+            return None
         left, right, top, bottom = (int(v) for v in out.split("=", 1)[1].split(","))
+        inner = self.geometry(window_id)
         return Window(window_id, inner.x - left, inner.y - top, inner.width + left + right,
                       inner.height + top + bottom)
 
@@ -481,12 +483,8 @@ class Session:
         try:
             deadline = time.monotonic() + 3
             while time.monotonic() < deadline:
-                for window_id in self.visible_windows(title):
-                    out = subprocess.run([XPROP, "-id", str(window_id), "_NET_FRAME_EXTENTS"],
-                                         env=self.display_env, timeout=30,
-                                         capture_output=True, text=True).stdout
-                    if "=" in out:
-                        return True
+                if any(self.frame(window_id) for window_id in self.visible_windows(title)):
+                    return True
                 time.sleep(0.05)
             return False
         finally:
@@ -572,15 +570,16 @@ class Session:
 
     def end_program_and_check_sanitizers(self):
         """Ends the program as the system would (its leaks are counted at its end) and
-        fails the case when a sanitizer reported anything in its output."""
-        if self.process is None:
-            return
+        fails the case when a sanitizer reported anything in the output of any copy of
+        it that the case ran."""
         stop(self.process)
-        self._program_log.close()
-        log = (self.artifacts / "program.log").read_text(errors="replace")
-        reports = [line for line in log.splitlines() if SANITIZER_REPORT.search(line)]
-        check(not reports, f"the sanitizers reported: {reports[0]}; see "
-              f"{self.artifacts / 'program.log'}" if reports else "")
+        if self._program_log:
+            self._program_log.close()
+        for log in sorted(self.artifacts.glob("*program.log")):
+            reports = [line for line in log.read_text(errors="replace").splitlines()
+                       if SANITIZER_REPORT.search(line)]
+            if reports:
+                raise TestFailure(f"the sanitizers reported: {reports[0]}; see {log}")
 
     def close(self, failed):
         if failed:  # the screen as the failure left it, the program still on it

@@ -15,17 +15,10 @@ DIALOG_TITLE = "Configuration"
 def start_framed(session):
     session.start_window_manager()
     window = session.start()
-    frame = wait_until(lambda: _framed(session, window.id), 15, "the main window framed")
+    frame = wait_until(lambda: session.frame(window.id), 15, "the main window framed")
     check_equal((frame.left, frame.bottom), (DESIGNED_LEFT, DESIGNED_BOTTOM),
                 f"lower-left corner of the main window's frame {frame}")
     return window
-
-
-def _framed(session, window_id):
-    try:
-        return session.frame(window_id)
-    except harness.TestFailure:
-        return None
 
 
 def wait_shown(session, title):
@@ -42,6 +35,8 @@ def check_centred_by_frame(session, window_id, what):
     # The frame may settle a moment after the window shows; the last place is what counts.
     def centred():
         frame = session.frame(window_id)
+        if frame is None:
+            return None
         wanted = ((SCREEN_WIDTH - frame.width) // 2, (SCREEN_HEIGHT - frame.height) // 2)
         return frame if (frame.left, frame.bottom) == wanted else None
 
