@@ -7,26 +7,13 @@
 
 #include "ClassesInit.h"
 #include "Dispatch.h"
-#include "FormDescription.h"
+#include "ProgramStart.h"
 #include "TApplication.h"
-#include "TimeText.h"
-#include "U_About.h"
-#include "U_Config.h"
 #include "U_Main.h"
 
 [[noreturn]] static void MainProgram(const char* programName) {
   try {
-    InitRuntimeLocale();
-    RegisterDescriptions(":/forms");
-
-    RegisterFormVariable(F_Main);
-    RegisterFormVariable(F_Config);
-    RegisterFormVariable(F_About);
-
-    ClassesInitialization(programName);
-    U_Config::Initialization();
-    U_About::Initialization();
-    U_Main::Initialization();
+    InitializeProgram(programName);
 
     Application = new TApplication;
     Application->CreateForm(F_Main);

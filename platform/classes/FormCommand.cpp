@@ -1,9 +1,9 @@
 #include "FormCommand.h"
 
-#include "TForm.h"
+#include "TComponent.h"
 
 void CarryOutChoice(TComponent& chosen, int command, const TNotifyEvent& onClick) {
-  auto* form = dynamic_cast<TForm*>(chosen.Owner());
-  if (form && form->HandleCommand(command)) return;
+  auto* target = dynamic_cast<TCommandTarget*>(chosen.Owner());
+  if (target && target->HandleCommand(command)) return;
   if (onClick) onClick(&chosen);
 }

@@ -1,11 +1,23 @@
 // Buttons and menu items are chosen the same way: each carries either a command for
-// the form that owns it (the close command) or an OnClick handler.
+// the form that owns it (the close command) or an OnClick handler. The chosen
+// component knows its owner only as a target of commands, so the controls never
+// reach up to the form that holds them.
 #pragma once
 
 #include "Events.h"
 
 class TComponent;
 
-// A choice by the user: the command goes to the form that owns `chosen`; when that form
+// What takes the commands of the components it owns: a form.
+class TCommandTarget {
+ public:
+  // Carries out a command; false when the target knows no such command.
+  virtual bool HandleCommand(int command) = 0;
+
+ protected:
+  ~TCommandTarget() = default;
+};
+
+// A choice by the user: the command goes to the owner of `chosen`; when the owner
 // knows no such command (or there is none), OnClick runs.
 void CarryOutChoice(TComponent& chosen, int command, const TNotifyEvent& onClick);

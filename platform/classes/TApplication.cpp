@@ -1,13 +1,12 @@
 #include "TApplication.h"
 
 #include <QApplication>
-#include <QSessionManager>
 #include <stdexcept>
 #include <string>
 
 #include "Dispatch.h"
 #include "LoadForm.h"
-#include "QuitSignals.h"
+#include "QuitRequests.h"
 #include "TForm.h"
 
 TApplication* Application = nullptr;
@@ -23,20 +22,16 @@ void RegisterFormVariable(TFormVariable entry) {
   AutoCreateList().push_back(std::move(entry));
 }
 
-// The quit requests are taken from the start, so that one during the main window's
-// creation (an update at start) is carried out once the loop runs.
+// A quit request that came before (during the start-up, the main window's creation, an
+// update at start) is carried out once the loop runs.
 TApplication::TApplication()
-    : quitSignals_(std::make_unique<QuitSignals>([this] { QuitRequested(); })) {
+    : quitRequests_(std::make_unique<QuitRequests>([this] { QuitRequested(); })) {
   // The loop ends when the main form closes (Terminate), not when the last window shown does.
   QApplication::setQuitOnLastWindowClosed(false);
-  // The end of the desktop session counts as a quit request too.
-  sessionEnd_ =
-      QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this] { QuitRequested(); });
 }
 
 TApplication::~TApplication() {
-  QObject::disconnect(sessionEnd_);
-  quitSignals_.reset();
+  quitRequests_.reset();
   for (TForm* form : forms_) delete form;
 }
 
@@ -46,7 +41,11 @@ void TApplication::CreateForm(const TClass& formClass, const std::function<void(
     if (formClass.InheritsFrom(TForm::Class)) form = static_cast<TForm*>(formClass.Create(nullptr));
     if (!form) throw std::logic_error(std::string(formClass.ClassName) + " is no form class");
     assign(form);
-    if (!mainForm_) mainForm_ = form;
+    if (!mainForm_) {
+      mainForm_ = form;
+      // Closing the main form ends the loop.
+      form->SetOnClosed([this] { Terminate(); });
+    }
     LoadForm(*form);
     form->DoCreate();
     forms_.push_back(form);

@@ -2,14 +2,13 @@
 // main form and runs the message loop until the main form has closed.
 #pragma once
 
-#include <QMetaObject>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "TObject.h"
 
-class QuitSignals;
+class QuitRequests;
 class TForm;
 
 class TApplication {
@@ -42,8 +41,7 @@ class TApplication {
   void QuitRequested();
 
  private:
-  std::unique_ptr<QuitSignals> quitSignals_;
-  QMetaObject::Connection sessionEnd_;
+  std::unique_ptr<QuitRequests> quitRequests_;
   std::vector<TForm*> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;

@@ -13,7 +13,6 @@
 
 #include "Dispatch.h"
 #include "QtBridge.h"
-#include "TApplication.h"
 #include "TMainMenu.h"
 
 // The top-level window of a form: passes close requests and activation on to it.
@@ -213,7 +212,7 @@ void TForm::CloseRequested(bool& accept) {
   TCloseAction action = TCloseAction::caHide;
   if (OnClose) Dispatch([&] { OnClose(this, action); });
   accept = action != TCloseAction::caNone;
-  if (accept && Application && Application->MainForm() == this) Application->Terminate();
+  if (accept && onClosed_) onClosed_();
 }
 
 // A window manager may tell the frame's size only once the window is on the screen,

@@ -4,10 +4,12 @@
 // lower-left corner of the screen.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "Events.h"
+#include "FormCommand.h"
 #include "TControl.h"
 
 class QSize;
@@ -15,7 +17,7 @@ class QWidget;
 class TMainMenu;
 class FormWindow;
 
-class TForm : public TControl {
+class TForm : public TControl, public TCommandTarget {
  public:
   ZARN_CLASS(TForm, TControl);
 
@@ -31,10 +33,12 @@ class TForm : public TControl {
   void Show();
   // Asks the form to close, as the window system's close command does.
   void Close();
+  // What its creator does once the form has closed (the application ends its loop when
+  // its main form has): runs after OnClose, unless that refused the close.
+  void SetOnClosed(std::function<void()> closed) { onClosed_ = std::move(closed); }
   // Commands that a menu item or button sends to the form that holds it.
   static constexpr int cmClose = 32823;
-  // Carries out a command; false when the form knows no such command.
-  bool HandleCommand(int command);
+  bool HandleCommand(int command) override;
   bool Showing() const;
 
   void SetCaption(const std::string& caption);
@@ -87,4 +91,5 @@ class TForm : public TControl {
   int borderStyle_ = bsSizeable;
   int position_ = poDesigned;
   bool checkPlace_ = false;
+  std::function<void()> onClosed_;
 };

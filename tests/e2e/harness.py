@@ -374,15 +374,16 @@ class Session:
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         return env
 
-    def start(self, timeout=30, clock_rate=None, args=()):
+    def start(self, timeout=30, clock_rate=None, args=(), log="program.log"):
         """Starts the program, inside the case's network when it has one and with clocks
         clock_rate times as fast when that is given, and returns its main window once it is
         visible. window_found_at then holds the time it was found on the screen."""
-        self.launch(clock_rate, args)
+        self.launch(clock_rate, args, log)
         return self.wait_for_main_window(timeout)
 
-    def launch(self, clock_rate=None, args=()):
-        """Starts the program as start does, without waiting for its window."""
+    def launch(self, clock_rate=None, args=(), log="program.log"):
+        """Starts the program as start does, without waiting for its window. A case that
+        runs the program more than once names each run's log (ending in program.log)."""
         env = self.program_environment()
         if clock_rate is not None:
             env.update(faketime_environment(clock_rate))
@@ -390,7 +391,9 @@ class Session:
         if self.network is not None:
             # The X server and both buses are reached through socket files from there.
             argv = self.network.command(argv)
-        self._program_log = open(self.artifacts / "program.log", "wb")
+        if self._program_log:
+            self._program_log.close()
+        self._program_log = open(self.artifacts / log, "wb")
         self.process = spawn(argv, cwd=self.workdir, env=env, stdin=subprocess.DEVNULL,
                              stdout=self._program_log, stderr=subprocess.STDOUT)
 

@@ -144,10 +144,69 @@ def sigterm_at_the_box_of_a_failed_update_at_start(session):
     check_saved_once(session, writes)
 
 
+def _status(pid):
+    """The kernel's status lines of a process, None once it has gone."""
+    try:
+        with open(f"/proc/{pid}/status") as status:
+            return dict(line.split(":\t", 1) for line in status.read().splitlines()
+                        if ":\t" in line)
+    except (FileNotFoundError, ProcessLookupError):
+        return None
+
+
+def _catches_sigterm(status):
+    return bool(int(status["SigCgt"], 16) & (1 << (signal.SIGTERM - 1)))
+
+
+def wait_for_quit_handlers(session):
+    """Watches the new process until it catches SIGTERM, then gives the number of its
+    threads at that moment: the toolkit's first act is to start a thread of its own."""
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        status = _status(session.process.pid)
+        check(status is not None and session.process.poll() is None,
+              "the program ended before it caught SIGTERM")
+        if _catches_sigterm(status):
+            return int(status["Threads"])
+    raise harness.TestFailure("the program did not catch SIGTERM within 30 s")
+
+
+def quit_and_check_saved(session, what):
+    session.terminate()
+    check_equal(session.wait_exit(timeout=30), 0, f"exit code after SIGTERM {what}")
+    check(session.settings_path.exists(), f"no settings file after SIGTERM {what}")
+    check_equal(len(session.settings_path.read_bytes()), RECORD_SIZE,
+                f"size of the settings file after SIGTERM {what}")
+    session.settings_path.unlink()
+
+
+def sigterm_in_the_first_instants(session):
+    """From the moment the program's own code takes the quit signals up to its window, a
+    SIGTERM at any delay closes the window as a user would: the settings file is written
+    and the exit code is 0. The handlers come before the toolkit starts."""
+    session.add_zarn_conf()
+    session.launch(log="timed-program.log")
+    check_equal(wait_for_quit_handlers(session), 1,
+                "threads of the program when it first caught SIGTERM")
+    handlers_at = time.monotonic()
+    session.wait_for_main_window()
+    to_window = time.monotonic() - handlers_at
+    quit_and_check_saved(session, "at the window")
+
+    steps = 12
+    for step in range(steps + 1):
+        delay = to_window * step / steps
+        session.launch(log=f"{step:02d}-program.log")
+        wait_for_quit_handlers(session)
+        time.sleep(delay)
+        quit_and_check_saved(session, f"{delay * 1000:.0f} ms after the handlers")
+
+
 harness.run([
     ("burst_while_idle", burst_while_idle),
     ("burst_while_the_updater_runs", burst_while_the_updater_runs),
     ("sigterm_during_update_at_start", sigterm_during_update_at_start),
     ("sigterm_at_the_box_of_a_failed_update_at_start",
      sigterm_at_the_box_of_a_failed_update_at_start),
+    ("sigterm_in_the_first_instants", sigterm_in_the_first_instants),
 ])

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "ClassesInit.h"
 #include "ProgramStartUp.h"
 
 namespace {
@@ -38,7 +37,6 @@ struct Look {
 class AboutBoxTest : public ProgramStartUp {
  protected:
   void SetUp() override {
-    ClassesInitialization("AboutBoxTest");  // the hints' delay
     ASSERT_NO_FATAL_FAILURE(CreateMainWindow());
     Application->CreateForm(F_About);
     ASSERT_NE(F_About, nullptr);

@@ -3,9 +3,9 @@
 // every field that a form publishes holds the component of its name.
 #include <gtest/gtest.h>
 
-#include "FormDescription.h"
 #include "LoadForm.h"
 #include "ModalBoxes.h"
+#include "ProgramStart.h"
 #include "U_About.h"
 #include "U_Config.h"
 #include "U_Main.h"
@@ -14,12 +14,7 @@ namespace {
 
 class DescriptionsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RegisterDescriptions(":/forms");
-    U_Config::Initialization();
-    U_About::Initialization();
-    U_Main::Initialization();
-  }
+  void SetUp() override { InitializeProgram("test_frontend"); }
   ModalBoxes boxes_{{"Ok"}};  // an unregistered class would show the error box
 };
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "FormDescription.h"
+#include "ProgramStart.h"
 #include "Settings.h"
 #include "SettingsFile.h"
 #include "TApplication.h"
@@ -25,10 +25,7 @@ class ProgramStartUp : public InTempDir {
 
   // Creates the main window, which runs its creation handler.
   void CreateMainWindow() {
-    RegisterDescriptions(":/forms");
-    U_Config::Initialization();
-    U_About::Initialization();
-    U_Main::Initialization();
+    InitializeProgram("test_frontend");
     Application = new TApplication;
     Application->CreateForm(F_Main);
     ASSERT_NE(F_Main, nullptr);
