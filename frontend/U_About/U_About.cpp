@@ -23,6 +23,5 @@ const TPublished& TF_About::Members() {
 void TF_About::F_AboutOnActivate(TObject*) {}
 
 void U_About::Initialization() {
-  RegisterClasses(
-      {&TF_About::Class, &TPanel::Class, &TImage::Class, &TBitBtn::Class, &TLabel::Class});
+  RegisterClasses<TF_About, TPanel, TImage, TBitBtn, TLabel>();
 }

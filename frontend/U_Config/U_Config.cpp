@@ -33,6 +33,5 @@ const TPublished& TF_Config::Members() {
 }
 
 void U_Config::Initialization() {
-  RegisterClasses({&TF_Config::Class, &TBitBtn::Class, &TGroupBox::Class, &TEdit::Class,
-                   &TLabel::Class, &TCheckBox::Class, &TSpinEdit::Class});
+  RegisterClasses<TF_Config, TBitBtn, TGroupBox, TEdit, TLabel, TCheckBox, TSpinEdit>();
 }

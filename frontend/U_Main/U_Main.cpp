@@ -52,7 +52,6 @@ TCheckBox* TF_Main::AccountBox(int account) const {
 }
 
 void U_Main::Initialization() {
-  RegisterClasses({&TF_Main::Class, &TStringGrid::Class, &TCheckBox::Class, &TLabel::Class,
-                   &TTCP::Class, &TTimer::Class, &TButton::Class, &TSpinEdit::Class,
-                   &TMainMenu::Class, &TMenuItem::Class});
+  RegisterClasses<TF_Main, TStringGrid, TCheckBox, TLabel, TTCP, TTimer, TButton, TSpinEdit,
+                  TMainMenu, TMenuItem>();
 }

@@ -30,7 +30,7 @@ void ClassesInitialization(const char* programName) {
   static char* argv[] = {const_cast<char*>(programName), nullptr};
   if (!qApp) WindowSystem() = std::make_unique<QApplication>(argc, argv);
   QApplication::setStyle(new HintDelayStyle);
-  RegisterClasses({&TTCP::Class});
+  RegisterClasses<TTCP>();
 }
 
 void ClassesFinalization() {

@@ -29,7 +29,7 @@ class ApplicationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterDescriptions(":/testforms");
-    RegisterClasses({&TF_First::Class, &TF_Second::Class, &TF_Third::Class});
+    RegisterClasses<TF_First, TF_Second, TF_Third>();
     RegisterFormVariable(F_First);
     RegisterFormVariable(F_Second);
     RegisterFormVariable(F_Third);

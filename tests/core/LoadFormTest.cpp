@@ -16,7 +16,7 @@ class LoadFormTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterDescriptions(":/testforms");
-    RegisterClasses({&TF_Probe::Class, &TMainMenu::Class, &TMenuItem::Class});
+    RegisterClasses<TF_Probe, TMainMenu, TMenuItem>();
   }
 };
 

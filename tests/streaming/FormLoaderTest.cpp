@@ -73,26 +73,21 @@ TEST_F(FormLoaderTest, CreatesSetsAndBindsByName) {
   EXPECT_EQ(kit_.loaded, 1);
 }
 
-// A registered class that cannot be made from its owner alone fares as an unregistered one.
-TEST_F(FormLoaderTest, AClassThatCannotBeCreatedIsToldOnceAndLeftOutWithAllItHolds) {
+TEST_F(FormLoaderTest, AnUnregisteredClassIsToldOnceAndLeftOutWithAllItHolds) {
   Load(
       "object Kit: TAssembly\n"
       "  object Ghost: TNoSuchClass\n"
       "    object Inner: TPart\n"
       "    end\n"
       "  end\n"
-      "  object Fitted: TFittedPart\n"
-      "  end\n"
       "  object First: TPart\n"
       "  end\n"
       "end\n");
   EXPECT_EQ(notFound_, (std::vector<std::string>{
                            "Class not found: TNoSuchClass (Ghost in TAssembly)",
-                           "Class not found: TFittedPart (Fitted in TAssembly)",
                        }));
   EXPECT_EQ(kit_.FindComponent("Ghost"), nullptr);
   EXPECT_EQ(kit_.FindComponent("Inner"), nullptr);
-  EXPECT_EQ(kit_.FindComponent("Fitted"), nullptr);
   EXPECT_NE(kit_.First, nullptr);
   EXPECT_EQ(kit_.loaded, 1);
 }

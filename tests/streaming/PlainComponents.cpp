@@ -24,11 +24,6 @@ const TPublished& TLoosePart::Members() {
   return none;
 }
 
-const TPublished& TFittedPart::Members() {
-  static const TPublished none;
-  return none;
-}
-
 const TPublished& TAssembly::Members() {
   static const TPublished published = Publish<TAssembly>()
                                           .ZARN_FIELD(First)
@@ -40,5 +35,5 @@ const TPublished& TAssembly::Members() {
 }
 
 void RegisterParts() {
-  RegisterClasses({&TPart::Class, &TSubPart::Class, &TLoosePart::Class, &TFittedPart::Class});
+  RegisterClasses<TPart, TSubPart, TLoosePart>();
 }

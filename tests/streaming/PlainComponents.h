@@ -45,13 +45,6 @@ class TLoosePart : public TComponent {
   using TComponent::TComponent;
 };
 
-// Cannot be made from its owner alone, so never by name.
-class TFittedPart : public TComponent {
- public:
-  ZARN_CLASS(TFittedPart, TComponent);
-  TFittedPart(TComponent* owner, int) : TComponent(owner) {}
-};
-
 class TAssembly : public TComponent {
  public:
   ZARN_CLASS(TAssembly, TComponent);

@@ -1,5 +1,5 @@
 // Class records declared from the C++ class. A class states its record with one line
-// at the top of its body,
+// at the top of its public section,
 //
 //   class TBitBtn : public TButton {
 //    public:
@@ -8,11 +8,16 @@
 // which gives the record its name, its parent, the creation by name (for a class made
 // from its owner alone) and the table of what the class publishes, TBitBtn::Members,
 // defined in the class's .cpp, and the name Self that ZARN_FIELD and its kin use there
-// (Published.h). The parent is checked against the C++ class: it must be
-// the nearest recorded class that the class derives from, or the class does not
-// compile. Property lookup walks the parents and every published setter casts the
-// component to the class that publishes it, so a wrong parent would call a setter on a
-// component of another class.
+// (Published.h). The line changes no access: what follows it stays public (and a
+// record in a private section cannot be registered). The parent is checked against
+// the C++ class: it must be the nearest recorded class that the class derives from, or
+// the class does not compile. Property lookup walks the parents and every published
+// setter casts the component to the class that publishes it, so a wrong parent would
+// call a setter on a component of another class.
+//
+// A class is registered by its type (ClassRegistry.h), which checks that it has a
+// record of its own: one that leaves out the line would otherwise take its parent's
+// record, and registering it would register the parent.
 #pragma once
 
 #include <type_traits>
@@ -24,13 +29,22 @@ class TComponent;
 
 namespace class_record {
 
+// A class made from its owner alone can be created by name; the others (abstract ones,
+// those that need more) are never registered.
+template <class C>
+inline constexpr bool CreatableByName = std::is_constructible_v<C, TComponent*>;
+
 template <class C>
 TComponent* CreateByName(TComponent* owner) {
-  if constexpr (std::is_constructible_v<C, TComponent*>)
+  if constexpr (CreatableByName<C>)
     return new C(owner);
   else
     return nullptr;
 }
+
+// Whether C declares its own record rather than inheriting its parent's.
+template <class C>
+inline constexpr bool HasOwnRecord = std::is_same_v<typename C::Self, C>;
 
 // Each recorded class X declares a hidden friend RecordedClass(X*, OtherThan<X>), which
 // argument-dependent lookup finds for a pointer to X or to any class derived from X.
@@ -59,8 +73,6 @@ inline constexpr bool IsRecordParent = std::is_same_v<Parent, NearestRecordedBas
 // What every recorded class declares; not for use on its own.
 #define ZARN_CLASS_RECORD_(Self_, ParentRecord_, Name_)                                     \
   friend Self_* RecordedClass(Self_*, ::class_record::OtherThan<Self_>) { return nullptr; } \
-                                                                                            \
- public:                                                                                    \
   static const TPublished& Members();                                                       \
   static constexpr TClass Class = {Name_, ParentRecord_,                                    \
                                    &::class_record::CreateByName<Self_>, &Members}

@@ -12,8 +12,8 @@ std::vector<const TClass*>& Registry() {
 }
 }  // namespace
 
-void RegisterClasses(std::initializer_list<const TClass*> classes) {
-  for (const TClass* cls : classes) {
+void class_record::RegisterRecords(std::initializer_list<const TClass*> records) {
+  for (const TClass* cls : records) {
     const bool known = std::any_of(Registry().begin(), Registry().end(), [&](const TClass* c) {
       return std::string_view(c->ClassName) == cls->ClassName;
     });
