@@ -24,6 +24,8 @@ class TF_About : public TForm {
   TLabel* Copyright = nullptr;
   TLabel* Comment = nullptr;
 
+  // The box became the active window (OnActivate): empty, since the box shows the same
+  // texts every time and has nothing to load.
   void F_AboutOnActivate(TObject* Sender);
 };
 

@@ -37,12 +37,17 @@ class TF_Config : public TForm {
   TCheckBox* Chb_Static1 = nullptr;
   TSpinEdit* Sp_Port = nullptr;
 
-  // OK: the fields into the account, the host column refilled, the dialog closed.
+  // Each handler beside the event that runs it.
+  // OK's click (Btn_Ok's OnClick): the fields into the account, the host column
+  // refilled, the dialog closed.
   void Ok(TObject* Sender);
+  // The dialog's close (OnClose), by any way: empty, since a close keeps the fields
+  // as they are and changes no account; the close goes on as asked.
   void stop(TObject* Sender, TCloseAction& Action);
-  // The dialog became the active window: the account into the fields.
+  // The dialog became the active window (OnActivate): the account into the fields.
   void Start(TObject* Sender);
-  // Cancel: the fields emptied, the account untouched, the dialog closed.
+  // Cancel's click (Btn_Cancle's OnClick): the fields emptied, the account untouched,
+  // the dialog closed.
   void Cancle(TObject* Sender);
 };
 

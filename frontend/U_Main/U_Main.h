@@ -45,15 +45,28 @@ class TF_Main : public TForm {
   TMenuItem* M_About = nullptr;
   TCheckBox* CB_UpdateStart = nullptr;
 
+  // Each handler beside the event that runs it.
+  // Timer's tick (OnTimer): counts the tick; at the end of a scan interval, an update
+  // pass when the local address has changed.
   void Timer_Start(TObject* Sender);
+  // The menu item "About" (M_About's OnClick): shows the About box.
   void About(TObject* Sender);
+  // STOP's click (B_Stop's OnClick): the ticked accounts marked "Stop Update", the host
+  // column refilled, the timer stopped and its ticks reset.
   void Timer_Stop(TObject* Sender);
+  // START's click (B_Start's OnClick), and the update at start from `start`: an update
+  // pass for every ticked account, then the timer started.
   void start_update(TObject* Sender);
-  // Writes every account's host into the host column and repaints the table;
-  // nothing while the front end is inert.
+  // Bound to no event; called by `start`, STOP and the dialog's OK: writes every account's
+  // host into the host column and repaints the table; nothing while the front end is inert.
   void RELOAD(TObject* Sender);
+  // A double click on the account table (Stg_Account's OnMouseDblClick): the selected
+  // account's configuration dialog.
   void Account_Configuration(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  // The window's close (OnClose): the timer stopped, the settings saved.
   void ende(TObject* Sender, TCloseAction& Action);
+  // The window's creation (OnCreate), before it is shown: the settings restored, and the
+  // update at start when it is set.
   void start(TObject* Sender);
 
   // Runs the updater once for account 1 to 10, showing its status first. When the

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "TObject.h"
+#include "ClassRegistry.h"
 
 class QuitRequests;
 class TForm;
@@ -27,7 +27,8 @@ class TApplication {
   // goes to the exception box; after No the variable stays empty.
   template <class F>
   void CreateForm(F*& variable) {
-    CreateForm(F::Class, [&variable](TForm* form) { variable = static_cast<F*>(form); });
+    CreateForm(*class_record::Registrable<F>::Record,
+               [&variable](TForm* form) { variable = static_cast<F*>(form); });
   }
   void CreateForm(const TClass& formClass, const std::function<void(TForm*)>& assign);
 
@@ -59,7 +60,7 @@ void RegisterFormVariable(TFormVariable entry);
 
 template <class F>
 void RegisterFormVariable(F*& variable) {
-  RegisterFormVariable(TFormVariable{&F::Class,
+  RegisterFormVariable(TFormVariable{class_record::Registrable<F>::Record,
                                      [&variable](TForm* form) { variable = static_cast<F*>(form); },
                                      [&variable]() -> TForm* { return variable; }});
 }

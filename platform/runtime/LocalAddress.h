@@ -7,8 +7,8 @@
 // Dotted decimal of an address in host byte order: 0xC0A80105 gives "192.168.1.5".
 std::string FormatHostAddress(std::uint32_t address);
 
-// Whether an IPv4 socket can be made at all. Asked once when the window is created; when it
-// is false the caller reports it and treats every address read as "".
+// Whether an IPv4 socket can be made at all: without one there is no local address to
+// be had, and a caller that asks once may take every address as "" from then on.
 bool Ipv4Available() noexcept;
 
 // The first IPv4 address of the interface that holds the IPv4 default route (the lowest

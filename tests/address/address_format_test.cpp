@@ -8,29 +8,23 @@
 #include <ostream>
 #include <string>
 
+#include "CaseName.h"
+
 namespace {
 
 struct FormatCase {
   std::uint32_t address;
-  std::string text;
+  const char* what;  // the text it gives, which names the case: "192_168_1_5"
 };
 
 void PrintTo(const FormatCase& formatCase, std::ostream* out) {
-  *out << formatCase.text;
-}
-
-// "192_168_1_5": test names take no dots.
-std::string CaseName(const testing::TestParamInfo<FormatCase>& info) {
-  std::string name = info.param.text;
-  for (char& c : name)
-    if (c == '.') c = '_';
-  return name;
+  *out << formatCase.what;
 }
 
 class FormatHostAddressTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatHostAddressTest, GivesDottedDecimalFromTheHighByteDown) {
-  EXPECT_EQ(FormatHostAddress(GetParam().address), GetParam().text);
+  EXPECT_EQ(FormatHostAddress(GetParam().address), GetParam().what);
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, FormatHostAddressTest,
@@ -39,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Addresses, FormatHostAddressTest,
                                          FormatCase{0xFFFFFFFFu, "255.255.255.255"},
                                          FormatCase{0x0A000001u, "10.0.0.1"},
                                          FormatCase{0x01020304u, "1.2.3.4"}),
-                         CaseName);
+                         CaseName<FormatCase>);
 
 std::ptrdiff_t OpenDescriptors() {
   return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),

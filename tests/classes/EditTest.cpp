@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <string>
 
+#include "CaseName.h"
 #include "FormFixture.h"
 #include "TEdit.h"
 
@@ -36,13 +37,13 @@ class EditTest : public FormFixture {
 };
 
 struct InputCase {
-  const char* name;
+  const char* what;
   QString input;
   std::string text;  // Latin-1 bytes afterwards
 };
 
 void PrintTo(const InputCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.what;
 }
 
 const InputCase kInputCases[] = {
@@ -71,7 +72,7 @@ TEST_P(EditInputTest, PastedTextKeepsOnlyLatin1CharactersAndTypingGoesOnAtTheEnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, EditInputTest, ::testing::ValuesIn(kInputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName<InputCase>);
 
 TEST_F(EditTest, TheUserCannotEnterMoreThanMaxLength) {
   edit_->SetMaxLength(70);

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <ostream>
 
+#include "CaseName.h"
 #include "FormFixture.h"
 #include "Published.h"
 #include "QtBridge.h"
@@ -39,13 +40,13 @@ struct Ring {
   Paint TopLeft, BottomRight;
 };
 struct BevelCase {
-  const char* Name;
+  const char* what;
   int Outer, Inner;
   Ring Rings[2];
 };
 // The case's name in the test listing, in place of its bytes.
 void PrintTo(const BevelCase& bevel, std::ostream* os) {
-  *os << bevel.Name;
+  *os << bevel.what;
 }
 
 constexpr Ring kPlain = {Paint::Background, Paint::Background};
@@ -97,7 +98,7 @@ TEST_P(PanelBevelTest, EachRingShowsItsEdgeColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bevels, PanelBevelTest, ::testing::ValuesIn(kBevelCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName<BevelCase>);
 
 TEST_F(PanelTest, TheBevelColoursDifferFromTheBackground) {
   // Otherwise the bevel cases above would pass without any bevel drawn.

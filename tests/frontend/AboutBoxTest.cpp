@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "ProgramStartUp.h"
 
 namespace {
@@ -132,13 +133,13 @@ void Type(QWidget* box, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
 }
 
 struct CloseWay {
-  const char* Name;
+  const char* what;
   std::function<void(QWidget* box, QPushButton* ok)> Do;
   bool Closes;
 };
 
 void PrintTo(const CloseWay& way, std::ostream* out) {
-  *out << way.Name;
+  *out << way.what;
 }
 
 const CloseWay kCloseWays[] = {
@@ -165,7 +166,7 @@ TEST_P(AboutBoxCloseTest, ClosesOnlyTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxCloseTest, ::testing::ValuesIn(kCloseWays),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName<CloseWay>);
 
 TEST_F(AboutBoxTest, ComesBackTheSameAndCentredAfterEveryCloseEvenWhenMoved) {
   ASSERT_NO_FATAL_FAILURE(OpenBox());

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "CaseName.h"
 #include "LocalAddress.h"
 #include "ProgramStartUp.h"
 
@@ -127,24 +128,30 @@ TEST_F(StartUpTest, WithoutAnAddressTheStatusSaysLocalIpAlone) {
   EXPECT_TRUE(F_Main->AccountBox(3)->Checked());
 }
 
+struct IntervalCase {
+  const char* what;
+  int stored, shown;
+};
+
 class ScanIntervalTest : public ProgramStartUp,
-                         public ::testing::WithParamInterface<std::pair<int, int>> {};
+                         public ::testing::WithParamInterface<IntervalCase> {};
 
 TEST_P(ScanIntervalTest, FieldShowsTheStoredIntervalWhenItFits) {
   WriteUpdaterConfig();
   TSettings stored;
-  stored.ScanInterval = static_cast<std::uint8_t>(GetParam().first);
+  stored.ScanInterval = static_cast<std::uint8_t>(GetParam().stored);
   WriteSettings(stored);
   CreateMainWindow();
-  EXPECT_EQ(F_Main->Sp_Intervall->Value(), GetParam().second);
-  EXPECT_EQ(Settings.ScanInterval, GetParam().first);  // used unchanged
+  EXPECT_EQ(F_Main->Sp_Intervall->Value(), GetParam().shown);
+  EXPECT_EQ(Settings.ScanInterval, GetParam().stored);  // used unchanged
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredValues, ScanIntervalTest,
-                         ::testing::Values(std::pair{0, 1}, std::pair{1, 1}, std::pair{60, 60},
-                                           std::pair{61, 1}, std::pair{255, 1}),
-                         [](const auto& info) {
-                           return "Stored" + std::to_string(info.param.first);
-                         });
+                         ::testing::Values(IntervalCase{"Stored0", 0, 1},
+                                           IntervalCase{"Stored1", 1, 1},
+                                           IntervalCase{"Stored60", 60, 60},
+                                           IntervalCase{"Stored61", 61, 1},
+                                           IntervalCase{"Stored255", 255, 1}),
+                         CaseName<IntervalCase>);
 
 }  // namespace
