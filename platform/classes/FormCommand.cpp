@@ -4,6 +4,6 @@
 
 void CarryOutChoice(TComponent& chosen, int command, const TNotifyEvent& onClick) {
   auto* target = dynamic_cast<TCommandTarget*>(chosen.Owner());
-  if (target && target->HandleCommand(command)) return;
+  if (target && target->CarryOutCommand && target->CarryOutCommand(command)) return;
   if (onClick) onClick(&chosen);
 }

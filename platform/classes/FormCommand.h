@@ -4,18 +4,16 @@
 // reach up to the form that holds them.
 #pragma once
 
+#include <functional>
+
 #include "Events.h"
 
 class TComponent;
 
-// What takes the commands of the components it owns: a form.
-class TCommandTarget {
- public:
+// What takes the commands of the components it owns: a form, which says how.
+struct TCommandTarget {
   // Carries out a command; false when the target knows no such command.
-  virtual bool HandleCommand(int command) = 0;
-
- protected:
-  ~TCommandTarget() = default;
+  std::function<bool(int command)> CarryOutCommand;
 };
 
 // A choice by the user: the command goes to the owner of `chosen`; when the owner

@@ -76,6 +76,7 @@ const TPublished& TForm::Members() {
 TForm::TForm(TComponent* owner) : TControl(owner, new FormWindow(*this)) {
   static const bool accessible = (QAccessible::installFactory(FormWindowAccessible), true);
   (void)accessible;
+  CarryOutCommand = [this](int command) { return HandleCommand(command); };
   window_ = static_cast<FormWindow*>(Widget());
   client_ = window_->Client();
   ApplyWindowFlags();

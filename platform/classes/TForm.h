@@ -38,7 +38,8 @@ class TForm : public TControl, public TCommandTarget {
   void SetOnClosed(std::function<void()> closed) { onClosed_ = std::move(closed); }
   // Commands that a menu item or button sends to the form that holds it.
   static constexpr int cmClose = 32823;
-  bool HandleCommand(int command) override;
+  // Carries out a command; false when the form knows no such command.
+  bool HandleCommand(int command);
   bool Showing() const;
 
   void SetCaption(const std::string& caption);
