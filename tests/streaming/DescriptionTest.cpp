@@ -2,6 +2,12 @@
 // fault, and the store of descriptions under their form classes' names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+#include <string>
+
+#include "CaseName.h"
+#include "ExactCopy.h"
 #include "FormDescription.h"
 #include "FormLoader.h"
 #include "LoadError.h"
@@ -10,13 +16,13 @@
 namespace {
 
 struct ParseCase {
-  const char* name;
+  const char* what;
   const char* text;
   const char* error;  // empty: parses
 };
 
 void PrintTo(const ParseCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.what;
 }
 
 class DescriptionParseTest : public ::testing::TestWithParam<ParseCase> {};
@@ -50,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"MissingColon", "object A TA\nend", "A (line 1): expected :"},
         ParseCase{"CodeAbove255", "object A: TA\n  X = #300\nend",
                   "A (line 2): character code out of range"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName<ParseCase>);
 
 TEST(DescriptionValues, TextsAndNumbersComeThroughAsWritten) {
   const TDescriptionNode node =
@@ -61,6 +67,51 @@ TEST(DescriptionValues, TextsAndNumbersComeThroughAsWritten) {
   EXPECT_EQ(node.Properties[2].Value.Integer, 31);
   EXPECT_TRUE(node.Properties[3].Value.Items.empty());
 }
+
+struct StoredCase {
+  const char* what;  // the form class whose description is read
+};
+
+void PrintTo(const StoredCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+// The line a load fault names, 0 when it names none.
+int LineOf(const EFormLoadError& e) {
+  static const std::regex line(R"(line (\d+)\)?: )");
+  std::cmatch found;
+  return std::regex_search(e.what(), found, line) ? std::stoi(found[1]) : 0;
+}
+
+class DescriptionPrefixTest : public ::testing::TestWithParam<StoredCase> {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterDescriptions(":/forms");
+    RegisterDescriptions(":/descriptions");
+  }
+};
+
+// A description cut anywhere, even inside a value, is read up to its end and no further:
+// each prefix stands alone in its buffer, so that a read past it is reported.
+TEST_P(DescriptionPrefixTest, EveryPrefixParsesOrFailsOnALineOfIt) {
+  const std::string description = FindDescription(GetParam().what);
+  for (std::size_t length = 0; length <= description.size(); ++length) {
+    const ExactCopy prefix(std::string_view(description).substr(0, length));
+    try {
+      ParseDescription(prefix.Text());
+    } catch (const EFormLoadError& e) {
+      ASSERT_LT(length, description.size()) << "the whole description fails: " << e.what();
+      const auto lines = 1 + std::count(prefix.Text().begin(), prefix.Text().end(), '\n');
+      const int line = LineOf(e);
+      ASSERT_TRUE(line >= 1 && line <= lines) << "cut after " << length << ": " << e.what();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, DescriptionPrefixTest,
+                         ::testing::Values(StoredCase{"TF_Main"}, StoredCase{"TF_Config"},
+                                           StoredCase{"TF_About"}, StoredCase{"TEveryValue"}),
+                         CaseName<StoredCase>);
 
 TEST(DescriptionStoreTest, TheDescriptionOfAClassIsFoundInAnyLetterCase) {
   RegisterParts();

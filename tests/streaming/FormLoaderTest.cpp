@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "CaseName.h"
+#include "ExactCopy.h"
 #include "FormLoader.h"
 #include "LoadError.h"
 #include "PlainComponents.h"
@@ -16,8 +19,10 @@ class FormLoaderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { RegisterParts(); }
 
-  void Load(const char* description) {
-    LoadComponent(kit_, description, [this](const std::string& m) { notFound_.push_back(m); });
+  // The description stands alone in its buffer, so that a read past its end is reported.
+  void Load(std::string_view description) {
+    const ExactCopy text(description);
+    LoadComponent(kit_, text.Text(), [this](const std::string& m) { notFound_.push_back(m); });
   }
   template <class C>
   C* Find(const char* name) const {
@@ -160,9 +165,32 @@ const FaultCase kFaultCases[] = {
     {"FaultOfTheRoot", "object Kit: TAssembly\n  Name = 'Kit'\n  Name = 5\nend", "Kit", 3,
      "Name expects a text"},
     {"AnotherClassDescribed", "object Kit: TPart\nend", "Kit", 1, "describes TPart, not TAssembly"},
+    // Descriptions that end inside a value, where the parser looks at what comes next.
+    {"EndsAfterACodeSign", "object Kit: TAssembly\n  object First: TPart\n    Label = 'x'#",
+     "First", 3, "expected digits"},
+    {"EndsAfterAMinus", "object Kit: TAssembly\n  object First: TPart\n    Size = -", "First", 3,
+     "expected digits"},
+    {"EndsAfterADollar", "object Kit: TAssembly\n  object First: TPart\n    Size = $", "First", 3,
+     "expected digits"},
+    {"EndsInsideAText", "object Kit: TAssembly\n  object First: TPart\n    Label = 'it", "First", 3,
+     "text not closed"},
+    {"EndsAfterADoubledQuote", "object Kit: TAssembly\n  object First: TPart\n    Label = 'it''",
+     "First", 3, "text not closed"},
+    {"EndsAfterTheEqualsSign", "object Kit: TAssembly\n  object First: TPart\n    Size =", "First",
+     3, "expected a value"},
+    {"EndsAfterASetOpens", "object Kit: TAssembly\n  object First: TPart\n    Size = [", "First", 3,
+     "expected a name"},
+    {"EndsAfterASetItem", "object Kit: TAssembly\n  object First: TPart\n    Size = [a", "First", 3,
+     "expected ]"},
+    {"EndsAfterADot", "object Kit: TAssembly\n  object First: TPart\n    Size.", "First", 3,
+     "expected a name"},
+    {"EndsAfterOneSlash", "object Kit: TAssembly\n  object First: TPart\n    Size = 1\n  /",
+     "First", 4, "expected a property, an object or end"},
+    {"EndsInsideAComment", "object Kit: TAssembly\n  object First: TPart\n    Size = 1\n  // note",
+     "First", 4, "expected a property, an object or end"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, FaultyDescriptionTest, ::testing::ValuesIn(kFaultCases),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         CaseName<FaultCase>);
 
 }  // namespace

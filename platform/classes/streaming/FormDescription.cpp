@@ -9,133 +9,124 @@
 
 #include "LoadError.h"
 #include "SameText.h"
+#include "TextCursor.h"
 
 namespace {
 
+bool IsWordChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The value of `c` as a digit of `base` (10 or 16), or -1.
+int DigitValue(char c, int base) {
+  if (std::isdigit(static_cast<unsigned char>(c))) return c - '0';
+  if (base == 16 && std::isxdigit(static_cast<unsigned char>(c))) return FoldCase(c) - 'a' + 10;
+  return -1;
+}
+
 class Parser {
  public:
-  explicit Parser(std::string_view text) : text_(text) {}
+  explicit Parser(std::string_view text) : cursor_(text) {}
 
-  TDescriptionNode Object() {
+  // One object, and after its end nothing but blanks and comments.
+  TDescriptionNode Description() {
     SkipSpace();
-    TDescriptionNode node;
-    node.Line = line_;
-    ExpectWord("object");
-    node.Name = Identifier();
-    const std::string enclosing = std::exchange(object_, node.Name);
-    Expect(':');
-    node.ClassName = Identifier();
-    for (;;) {
-      SkipSpace();
-      const std::string word = PeekWord();
-      if (SameText(word, "end")) {
-        Identifier();
-        object_ = enclosing;
-        return node;
-      }
-      if (SameText(word, "object")) {
-        node.Children.push_back(Object());
-        continue;
-      }
-      if (word.empty()) Fail("expected a property, an object or end");
-      TDescriptionProperty property;
-      property.Line = line_;
-      property.Name = DottedName();
-      Expect('=');
-      property.Value = Value();
-      node.Properties.push_back(std::move(property));
-    }
-  }
-
-  void ExpectEnd() {
+    const int line = cursor_.Line();
+    if (!SameText(Identifier(), "object")) Fail("expected object");
+    TDescriptionNode root = Object(line);
     SkipSpace();
-    if (pos_ < text_.size()) Fail("text after the last end");
+    if (!cursor_.AtEnd()) Fail("text after the last end");
+    return root;
   }
 
  private:
   [[noreturn]] void Fail(const std::string& what) const {
-    throw EFormLoadError(object_, line_, what);
+    throw EFormLoadError(innermostObject_, cursor_.Line(), what);
   }
 
+  // What follows the word "object" on `line`: the name and class, the properties and
+  // objects inside, and the end.
+  TDescriptionNode Object(int line) {
+    TDescriptionNode node;
+    node.Line = line;
+    node.Name = Identifier();
+    const std::string enclosing = std::exchange(innermostObject_, node.Name);
+    Expect(':');
+    node.ClassName = Identifier();
+    for (;;) {
+      SkipSpace();
+      const int wordLine = cursor_.Line();
+      const std::string word = Word();
+      if (SameText(word, "end")) break;
+      if (SameText(word, "object")) {
+        node.Children.push_back(Object(wordLine));
+      } else {
+        node.Properties.push_back(Property(word, wordLine));
+      }
+    }
+    innermostObject_ = enclosing;
+    return node;
+  }
+
+  // Name = value, where `first` is the first word of the name, read on `line`.
+  TDescriptionProperty Property(const std::string& first, int line) {
+    if (first.empty()) Fail("expected a property, an object or end");
+    TDescriptionProperty property;
+    property.Line = line;
+    property.Name = Name(first);
+    while (cursor_.Skip('.')) property.Name += '.' + Identifier();
+    Expect('=');
+    property.Value = Value();
+    return property;
+  }
+
+  // Blanks, line ends and comments from "//" to the end of their line.
   void SkipSpace() {
-    while (pos_ < text_.size()) {
-      const char c = text_[pos_];
-      if (c == '\n') {
-        ++line_;
-        ++pos_;
-      } else if (std::isspace(static_cast<unsigned char>(c))) {
-        ++pos_;
-      } else if (text_.substr(pos_, 2) == "//") {
-        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+    for (;;) {
+      if (std::isspace(static_cast<unsigned char>(cursor_.Peek()))) {
+        cursor_.Take();
+      } else if (cursor_.Peek() == '/' && cursor_.Peek(1) == '/') {
+        while (!cursor_.AtEnd() && cursor_.Peek() != '\n') cursor_.Take();
       } else {
         return;
       }
     }
   }
 
-  static bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+  std::string Word() {
+    std::string word;
+    while (IsWordChar(cursor_.Peek())) word += cursor_.Take();
+    return word;
+  }
 
-  std::string PeekWord() const {
-    std::size_t end = pos_;
-    while (end < text_.size() && IsWordChar(text_[end])) ++end;
-    return std::string(text_.substr(pos_, end - pos_));
+  // A word that can name something: not empty, and no number.
+  std::string Name(const std::string& word) const {
+    if (word.empty() || std::isdigit(static_cast<unsigned char>(word[0]))) Fail("expected a name");
+    return word;
   }
 
   std::string Identifier() {
     SkipSpace();
-    std::string word = PeekWord();
-    if (word.empty() || std::isdigit(static_cast<unsigned char>(word[0]))) Fail("expected a name");
-    pos_ += word.size();
-    return word;
-  }
-
-  std::string DottedName() {
-    std::string name = Identifier();
-    while (pos_ < text_.size() && text_[pos_] == '.') {
-      ++pos_;
-      name += '.';
-      name += Identifier();
-    }
-    return name;
-  }
-
-  void ExpectWord(const char* word) {
-    if (!SameText(Identifier(), word)) Fail(std::string("expected ") + word);
+    return Name(Word());
   }
 
   void Expect(char c) {
     SkipSpace();
-    if (pos_ >= text_.size() || text_[pos_] != c) Fail(std::string("expected ") + c);
-    ++pos_;
+    if (!cursor_.Skip(c)) Fail(std::string("expected ") + c);
   }
 
   TValue Value() {
     SkipSpace();
     TValue v;
-    v.Line = line_;
-    if (pos_ >= text_.size()) Fail("expected a value");
-    const char c = text_[pos_];
+    v.Line = cursor_.Line();
+    if (cursor_.AtEnd()) Fail("expected a value");
+    const char c = cursor_.Peek();
     if (c == '\'' || c == '#') {
       v.kind = TValue::Kind::String;
       v.Text = Text();
-    } else if (c == '[') {
+    } else if (cursor_.Skip('[')) {
       v.kind = TValue::Kind::Set;
-      ++pos_;
-      SkipSpace();
-      if (pos_ < text_.size() && text_[pos_] == ']') {
-        ++pos_;
-        return v;
-      }
-      for (;;) {
-        v.Items.push_back(Identifier());
-        SkipSpace();
-        if (pos_ < text_.size() && text_[pos_] == ',') {
-          ++pos_;
-          continue;
-        }
-        Expect(']');
-        return v;
-      }
+      v.Items = SetItems();
     } else if (c == '-' || c == '$' || std::isdigit(static_cast<unsigned char>(c))) {
       v.kind = TValue::Kind::Integer;
       v.Integer = Number();
@@ -146,63 +137,67 @@ class Parser {
     return v;
   }
 
+  // The names of a set after its "[", up to its "]".
+  std::vector<std::string> SetItems() {
+    std::vector<std::string> items;
+    SkipSpace();
+    if (cursor_.Skip(']')) return items;
+    do {
+      items.push_back(Identifier());
+      SkipSpace();
+    } while (cursor_.Skip(','));
+    Expect(']');
+    return items;
+  }
+
+  // -8, $FF, -$1F
   std::int64_t Number() {
-    bool negative = false;
-    if (text_[pos_] == '-') {
-      negative = true;
-      ++pos_;
-    }
-    int base = 10;
-    if (pos_ < text_.size() && text_[pos_] == '$') {
-      base = 16;
-      ++pos_;
-    }
+    const bool negative = cursor_.Skip('-');
+    const int base = cursor_.Skip('$') ? 16 : 10;
     std::int64_t n = 0;
-    std::size_t digits = 0;
-    for (; pos_ < text_.size() && std::isxdigit(static_cast<unsigned char>(text_[pos_])); ++pos_) {
-      const char d = text_[pos_];
-      if (base == 10 && !std::isdigit(static_cast<unsigned char>(d))) break;
-      n = n * base +
-          (std::isdigit(static_cast<unsigned char>(d)) ? d - '0' : FoldCase(d) - 'a' + 10);
+    int digits = 0;
+    while (DigitValue(cursor_.Peek(), base) >= 0) {
+      n = n * base + DigitValue(cursor_.Take(), base);
       if (++digits > 12) Fail("number too long");
     }
     if (digits == 0) Fail("expected digits");
     return negative ? -n : n;
   }
 
-  // 'quoted' pieces and #code characters, side by side: 'it''s' #65 'x'
+  // 'quoted' pieces and #code characters, side by side: 'it''s'#65'x'
   std::string Text() {
     std::string text;
-    while (pos_ < text_.size() && (text_[pos_] == '\'' || text_[pos_] == '#')) {
-      if (text_[pos_] == '#') {
-        ++pos_;
+    for (;;) {
+      if (cursor_.Skip('#')) {
         const std::int64_t code = Number();
         if (code < 0 || code > 255) Fail("character code out of range");
         text += static_cast<char>(code);
-        continue;
-      }
-      ++pos_;
-      for (;;) {
-        if (pos_ >= text_.size() || text_[pos_] == '\n') Fail("text not closed");
-        if (text_[pos_] == '\'') {
-          if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
-            text += '\'';
-            pos_ += 2;
-            continue;
-          }
-          ++pos_;
-          break;
-        }
-        text += text_[pos_++];
+      } else if (cursor_.Skip('\'')) {
+        QuotedPiece(text);
+      } else {
+        return text;
       }
     }
-    return text;
   }
 
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  int line_ = 1;
-  std::string object_;  // the innermost object whose name has been read
+  // The rest of a quoted piece after its opening quote, added to `text`; '' stands for
+  // one quote. A piece closes on its own line.
+  void QuotedPiece(std::string& text) {
+    for (;;) {
+      if (cursor_.AtEnd() || cursor_.Peek() == '\n') Fail("text not closed");
+      const char c = cursor_.Take();
+      if (c != '\'') {
+        text += c;
+      } else if (cursor_.Skip('\'')) {
+        text += '\'';
+      } else {
+        return;
+      }
+    }
+  }
+
+  TextCursor cursor_;
+  std::string innermostObject_;  // whose name has been read: the component of a fault
 };
 
 // Form class name -> resource path.
@@ -214,10 +209,7 @@ std::map<std::string, QString, SameTextLess>& Descriptions() {
 }  // namespace
 
 TDescriptionNode ParseDescription(std::string_view text) {
-  Parser parser(text);
-  TDescriptionNode root = parser.Object();
-  parser.ExpectEnd();
-  return root;
+  return Parser(text).Description();
 }
 
 void RegisterDescriptions(const std::string& folder) {

@@ -34,7 +34,9 @@ struct TDescriptionNode {
   int Line = 0;
 };
 
-// Throws EFormLoadError with the line of the first fault and the object it stands in.
+// Reads `text` up to its end and no further (no NUL need follow it). Throws
+// EFormLoadError with the line of the first fault and the object it stands in, also
+// for a text that stops short, inside a value.
 TDescriptionNode ParseDescription(std::string_view text);
 
 // Makes the descriptions under a resource folder known, one file per form class.

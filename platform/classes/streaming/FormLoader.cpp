@@ -17,15 +17,16 @@ auto FindInClassChain(const TClass& cls, Lookup lookup) {
   return decltype(lookup(cls.Members()))(nullptr);
 }
 
-// Where a value stands in the description.
-struct Place {
+// Where a value stands in the description: its component and line.
+struct PlaceInText {
   std::string Component;
   int Line = 0;
 };
 
-// A fault of `step` is one of the text at `place`.
+// Runs `step`; a load fault it throws that knows no line of its own is one of the text
+// at `place`.
 template <class Step>
-void At(const Place& place, const Step& step) {
+void LocateFaultsAt(const PlaceInText& place, const Step& step) {
   try {
     step();
   } catch (EFormLoadError& e) {
@@ -48,7 +49,7 @@ class Loader : public TLoadContext {
       root_.SetName(node.Name);
       SetProperties(root_, node);
       for (const TDescriptionNode& child : node.Children) Build(child, root_);
-      for (const Fixup& fixup : fixups_) At(fixup.Where, fixup.Run);
+      for (const Fixup& fixup : fixups_) LocateFaultsAt(fixup.Where, fixup.Run);
     } catch (EFormLoadError& e) {
       e.Locate(FormName(), {}, 0);
       throw;
@@ -72,12 +73,12 @@ class Loader : public TLoadContext {
 
   // Runs at the end; its faults are those of the value being set now.
   void Defer(std::function<void()> fixup) override {
-    fixups_.push_back({setting_, std::move(fixup)});
+    fixups_.push_back({placeOfValueBeingSet_, std::move(fixup)});
   }
 
  private:
   struct Fixup {
-    Place Where;
+    PlaceInText Where;
     std::function<void()> Run;
   };
 
@@ -112,14 +113,14 @@ class Loader : public TLoadContext {
       const TPropertySetter* set = FindInClassChain(
           target.ClassType(), [&](const TPublished& p) { return p.Property(property.Name); });
       if (!set) throw EFormLoadError(node.Name, property.Line, "unknown property " + property.Name);
-      setting_ = {node.Name, property.Value.Line};
-      At(setting_, [&] { (*set)(target, property.Value, *this); });
+      placeOfValueBeingSet_ = {node.Name, property.Value.Line};
+      LocateFaultsAt(placeOfValueBeingSet_, [&] { (*set)(target, property.Value, *this); });
     }
   }
 
   TComponent& root_;
   const TClassNotFound& classNotFound_;
-  Place setting_;  // the value whose setter runs
+  PlaceInText placeOfValueBeingSet_;
   std::vector<Fixup> fixups_;
 };
 
