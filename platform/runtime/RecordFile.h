@@ -3,6 +3,10 @@
 // A file counts as read-only when its owner has no write permission bit, also for
 // root, who could write it all the same. None of these functions throws or shows
 // anything; the result says whether it worked.
+//
+// Both follow symbolic links, but not a link in a sticky directory that everyone may
+// write (such as /tmp) unless it belongs to the running user or to the directory's
+// owner: such a name is a file that cannot be used, neither read nor written.
 #pragma once
 
 #include <cstddef>
@@ -19,11 +23,13 @@ bool FileExists(const std::string& name) noexcept;
 bool ReadRecordFile(const std::string& name, void* record, std::size_t size) noexcept;
 
 // Replaces the file with exactly `size` bytes of the record; the file keeps its owner,
-// group and permission bits. The replace is atomic, through a new file beside it: when
-// anything fails on the way (a full disk, the process killed) the previous file stays
-// whole. Where no such new file can be made (a directory the user may not write) or it
-// cannot be given the old file's owner and group (another user's file that this user
-// may write), the file is written in place instead. A name that belongs to a directory
-// or to something else than a regular file, or a read-only file, is not touched. A
-// symbolic link is written through to its target. True when the new content is in place.
+// group, permission bits and extended attributes (its ACL among them). The replace is
+// atomic, through a new file beside it: when anything fails on the way (a full disk,
+// the process killed) the previous file stays whole, and the next save removes a new
+// file that a killed one left. Where no such new file can be made (a directory the user
+// may not write) or it cannot be given the old file's owner and group (another user's
+// file that this user may write) or one of its extended attributes, the file is written
+// in place instead. A name that belongs to a directory or to something else than a
+// regular file, or a read-only file, is not touched. A symbolic link is written through
+// to its target. True when the new content is in place.
 bool WriteRecordFile(const std::string& name, const void* record, std::size_t size) noexcept;

@@ -5,17 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include <endian.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,10 +69,7 @@ const NameCase kNameCases[] = {
     {"named pipe", [] { mkfifo(kName.c_str(), 0666); }, false},
 };
 
-class RecordFileName : public ::testing::TestWithParam<NameCase> {
- protected:
-  TempWorkingDir dir_;
-};
+using RecordFileName = CaseInTempDir<NameCase>;
 
 TEST_P(RecordFileName, ReadTakesTheFileOrLeavesTheRecordUntouched) {
   GetParam().make();
@@ -124,6 +130,15 @@ TEST(WriteRecordFile, WritesThroughASymbolicLink) {
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNogroup = 65534;
 
+// The names in a directory, in order.
+std::vector<std::string> Names(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // Runs `save` in a child process as the user nobody and gives its result. Root only.
 bool SavedAsNobody(const std::function<bool()>& save) {
   const pid_t child = fork();
@@ -166,10 +181,7 @@ const OwnerCase kOwnerCases[] = {
     {"no file in a directory the user cannot write", kNobody, 0, false, 0, 0, 0, false},
 };
 
-class RecordFileOwner : public ::testing::TestWithParam<OwnerCase> {
- protected:
-  TempWorkingDir dir_;
-};
+using RecordFileOwner = CaseInTempDir<OwnerCase>;
 
 TEST_P(RecordFileOwner, SaveKeepsOwnerGroupAndMode) {
   if (geteuid() != 0) GTEST_SKIP() << "giving files away and saving as nobody need root";
@@ -188,9 +200,7 @@ TEST_P(RecordFileOwner, SaveKeepsOwnerGroupAndMode) {
   const auto save = [&] { return WriteRecordFile(name, "new record", 10); };
   EXPECT_EQ(c.saver == 0 ? save() : SavedAsNobody(save), c.written);
 
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator("shared"))
-    names.push_back(entry.path().filename());
+  const std::vector<std::string> names = Names("shared");
   if (!c.file) {
     EXPECT_TRUE(names.empty()) << names.front();
     return;
@@ -210,9 +220,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordFileOwner, ::testing::ValuesIn(kOwnerCases
 // A small file system of its own, mounted in the working directory and entered.
 class SmallFileSystem {
  public:
-  SmallFileSystem() {
+  explicit SmallFileSystem(const char* options = "size=64k") {
     mkdir("small", 0755);
-    if (mount("zarn-test", "small", "tmpfs", 0, "size=64k") != 0) {
+    if (mount("zarn-test", "small", "tmpfs", 0, options) != 0) {
       failure_ = std::strerror(errno);
       return;
     }
@@ -256,10 +266,7 @@ TEST(AtomicReplace, FullDiskLeavesTheOldFileWhole) {
   const std::string record(2206, 'n');
   EXPECT_FALSE(WriteRecordFile(kName, record.data(), record.size()));
   EXPECT_EQ(ReadFileBytes(kName), old);
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"filler", kName})) << "no temporary file is left";
+  EXPECT_EQ(Names("."), (std::vector<std::string>{"filler", kName})) << "no temporary file is left";
 }
 
 // The writer is killed while it writes: the file size limit lets the kernel end it
@@ -283,6 +290,234 @@ TEST(AtomicReplace, WriterKilledMidwayLeavesTheOldFileWhole) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the writer was not killed";
   EXPECT_EQ(ReadFileBytes(kName), old);
+}
+
+// Extended attributes, the ACL among them.
+
+// A file's extended attributes, name by name.
+std::map<std::string, std::string> Attributes(const std::string& name) {
+  std::map<std::string, std::string> attributes;
+  std::string names(65536, '\0');
+  names.resize(std::max<ssize_t>(llistxattr(name.c_str(), names.data(), names.size()), 0));
+  for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+    const char* attribute = names.c_str() + at;
+    std::string value(65536, '\0');
+    value.resize(
+        std::max<ssize_t>(lgetxattr(name.c_str(), attribute, value.data(), value.size()), 0));
+    attributes[attribute] = value;
+  }
+  return attributes;
+}
+
+// Skips the test where the file system keeps no such attribute.
+void SetAttribute(const std::string& name, const char* attribute, const std::string& value) {
+  if (lsetxattr(name.c_str(), attribute, value.data(), value.size(), 0) == 0) return;
+  if (errno == EOPNOTSUPP) GTEST_SKIP() << "this file system keeps no " << attribute;
+  FAIL() << attribute << ": " << std::strerror(errno);
+}
+
+struct AclEntry {
+  std::uint16_t tag;
+  std::uint16_t permissions;
+  std::uint32_t id;
+};
+
+// An ACL as the kernel gives and takes it in `system.posix_acl_access`.
+std::string AclAttribute(std::initializer_list<AclEntry> entries) {
+  const posix_acl_xattr_header header{htole32(POSIX_ACL_XATTR_VERSION)};
+  std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+  for (const AclEntry& e : entries) {
+    const posix_acl_xattr_entry entry{htole16(e.tag), htole16(e.permissions), htole32(e.id)};
+    bytes.append(reinterpret_cast<const char*>(&entry), sizeof entry);
+  }
+  return bytes;
+}
+
+constexpr std::uint32_t kNoId = ACL_UNDEFINED_ID;
+constexpr std::uint16_t kReadWrite = ACL_READ | ACL_WRITE;
+
+// user:nobody:rw- and group:nogroup:r--; the owning group may only read, though the mask
+// (which the group bits of the mode show) lets nobody write.
+const std::string kSharedAcl = AclAttribute({{ACL_USER_OBJ, kReadWrite, kNoId},
+                                             {ACL_USER, kReadWrite, kNobody},
+                                             {ACL_GROUP_OBJ, ACL_READ, kNoId},
+                                             {ACL_GROUP, ACL_READ, kNogroup},
+                                             {ACL_MASK, kReadWrite, kNoId},
+                                             {ACL_OTHER, 0, kNoId}});
+
+// Takes all the room for new files but one's: a save's new file can still be made, but
+// there is no room left on it for a large attribute.
+void LeaveRoomForOneFile() {
+  int count = 0;
+  for (;; ++count) {
+    const int fd =
+        open(("filler" + std::to_string(count)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) break;
+    close(fd);
+  }
+  ASSERT_EQ(errno, ENOSPC);
+  ASSERT_GT(count, 0);
+  unlink(("filler" + std::to_string(count - 1)).c_str());
+}
+
+struct AttributeCase {
+  const char* what;
+  const char* tmpfs;  // mount options of a file system of the test's own, or none
+  std::function<void()> make;
+  bool inPlace;  // the attributes cannot be carried to a new file
+};
+
+void PrintTo(const AttributeCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+const AttributeCase kAttributeCases[] = {
+    {"an ACL and a user attribute", nullptr,
+     [] {
+       MakeFile("old content", 0640);
+       SetAttribute(kName, "system.posix_acl_access", kSharedAcl);
+       SetAttribute(kName, "user.zarn.origin", "desk");
+     },
+     false},
+    {"a file without an ACL in a directory with a default ACL", nullptr,
+     [] {
+       MakeFile("old content", 0640);
+       SetAttribute(".", "system.posix_acl_default", kSharedAcl);
+     },
+     false},
+    {"a user attribute that a new file has no room for", "nr_inodes=16",
+     [] {
+       MakeFile("old content", 0640);
+       SetAttribute(kName, "user.zarn.origin", std::string(2000, 'd'));
+       LeaveRoomForOneFile();
+     },
+     true},
+};
+
+class RecordFileAttributes : public CaseInTempDir<AttributeCase> {
+ protected:
+  std::optional<SmallFileSystem> small_;  // unmounted before the directory is removed
+};
+
+TEST_P(RecordFileAttributes, SaveKeepsAttributesAndMode) {
+  const AttributeCase& c = GetParam();
+  if (c.tmpfs != nullptr) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+    small_.emplace(c.tmpfs);
+    if (!small_->Mounted()) GTEST_SKIP() << "cannot mount a tmpfs: " << small_->Failure();
+  }
+  c.make();
+  if (IsSkipped() || HasFatalFailure()) return;
+  struct stat before {};
+  ASSERT_EQ(stat(kName.c_str(), &before), 0);
+  const auto attributes = Attributes(kName);
+
+  ASSERT_TRUE(WriteRecordFile(kName, "new", 3));
+  EXPECT_EQ(ReadFileBytes(kName), "new");
+  EXPECT_EQ(Attributes(kName), attributes);
+  struct stat after {};
+  ASSERT_EQ(stat(kName.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace) << "written in place";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordFileAttributes, ::testing::ValuesIn(kAttributeCases),
+                         CaseName<AttributeCase>);
+
+// A symbolic link in a directory that more users share.
+struct LinkCase {
+  const char* what;
+  mode_t directoryMode;
+  uid_t directoryOwner;
+  uid_t linkOwner;
+  bool dangling;  // the link points to no file
+  bool followed;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+const LinkCase kLinkCases[] = {
+    {"another user's link in a sticky world-writable directory", 01777, 0, kNobody, false, false},
+    {"another user's dangling link in a sticky world-writable directory", 01777, 0, kNobody, true,
+     false},
+    {"own link in another user's sticky world-writable directory", 01777, kNobody, 0, false, true},
+    {"the directory owner's link in a sticky world-writable directory", 01777, kNobody, kNobody,
+     false, true},
+    {"the directory owner's dangling link in a sticky world-writable directory", 01777, kNobody,
+     kNobody, true, true},
+    {"another user's link in a world-writable directory without the sticky bit", 0777, 0, kNobody,
+     false, true},
+    {"another user's link in a sticky directory that only its owner may write", 01755, 0, kNobody,
+     false, true},
+};
+
+using RecordFileLink = CaseInTempDir<LinkCase>;
+
+// The link points out of the shared directory, to a file of the running user.
+TEST_P(RecordFileLink, FollowedOnlyWhereTheSharedDirectoryAllows) {
+  if (geteuid() != 0) GTEST_SKIP() << "links of other users need root";
+  const LinkCase& c = GetParam();
+  const std::string target = "target.dat";
+  const std::string link = "shared/" + kName;
+  ASSERT_EQ(mkdir("shared", 0700), 0);
+  ASSERT_EQ(chown("shared", c.directoryOwner, c.directoryOwner), 0);
+  ASSERT_EQ(chmod("shared", c.directoryMode), 0);
+  if (!c.dangling) WriteFileBytes(target, "old record");
+  ASSERT_EQ(symlink(("../" + target).c_str(), link.c_str()), 0);
+  ASSERT_EQ(lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+
+  char record[10];
+  std::memset(record, 'x', sizeof record);
+  EXPECT_EQ(ReadRecordFile(link, record, sizeof record), c.followed && !c.dangling);
+  EXPECT_EQ(std::string(record, sizeof record),
+            c.followed && !c.dangling ? "old record" : std::string(10, 'x'));
+
+  EXPECT_EQ(WriteRecordFile(link, "new record", 10), c.followed);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Names("shared"), std::vector<std::string>{kName});
+  if (c.dangling) {
+    EXPECT_EQ(fs::exists(target), c.followed);
+  } else {
+    EXPECT_EQ(ReadFileBytes(target), c.followed ? "new record" : "old record");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordFileLink, ::testing::ValuesIn(kLinkCases),
+                         CaseName<LinkCase>);
+
+// A copy that saves over and over is killed at many moments; then one save runs through.
+TEST(AtomicReplace, KilledSavesLeaveNoTemporaryFileBehind) {
+  TempWorkingDir dir;
+  const std::string first(2206, 'a');
+  const std::string second(2206, 'b');
+  ASSERT_TRUE(WriteRecordFile(kName, first.data(), first.size()));
+  std::mt19937 random;
+  int killsThatLeftOne = 0;
+  for (int kill = 0; kill < 60; ++kill) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) {
+        WriteRecordFile(kName, second.data(), second.size());
+        WriteRecordFile(kName, first.data(), first.size());
+      }
+    }
+    usleep(std::uniform_int_distribution<useconds_t>(0, 4000)(random));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string content = ReadFileBytes(kName);
+    EXPECT_TRUE(content == first || content == second) << "the file is whole after a kill";
+    if (Names(".").size() > 1) ++killsThatLeftOne;
+  }
+  EXPECT_GT(killsThatLeftOne, 0) << "no kill met a temporary file: the test shows nothing";
+
+  ASSERT_TRUE(WriteRecordFile(kName, second.data(), second.size()));
+  EXPECT_EQ(Names("."), std::vector<std::string>{kName});
+  EXPECT_EQ(ReadFileBytes(kName), second);
 }
 
 }  // namespace

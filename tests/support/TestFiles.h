@@ -1,5 +1,5 @@
-// Test helpers: a fresh temporary working directory per test, whole-file reads and
-// writes, and a directory put in front of PATH.
+// Test helpers: a fresh temporary working directory per test (or per case), whole-file
+// reads and writes, and a directory put in front of PATH.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -40,6 +40,13 @@ class TempWorkingDir {
 
 // A test that runs in its own temporary working directory.
 class InTempDir : public ::testing::Test {
+ protected:
+  TempWorkingDir dir_;
+};
+
+// A test of a case table whose every case runs in its own temporary working directory.
+template <typename Case>
+class CaseInTempDir : public ::testing::TestWithParam<Case> {
  protected:
   TempWorkingDir dir_;
 };
