@@ -88,23 +88,20 @@ void TControl::PlaceChildren() {
 }
 
 void TControl::SetFontName(const std::string& face) {
-  fontFace_ = face;
-  fontSet_ = true;
+  font_.SetName(face);
   ApplyFont();
 }
 void TControl::SetFontSize(int points) {
-  fontSize_ = points;
-  fontSet_ = true;
+  font_.SetSize(points);
   ApplyFont();
 }
 void TControl::SetFontStyle(int style) {
-  fontStyle_ = style;
-  fontSet_ = true;
+  font_.SetStyle(style);
   ApplyFont();
 }
 
 void TControl::ApplyFont() {
-  if (fontSet_) widget_->setFont(DescriptionFont(fontFace_, fontSize_, fontStyle_ & fsBold));
+  font_.ApplyTo(*widget_);
 }
 
 void TControl::SetColor(TColor color) {

@@ -3,6 +3,8 @@
 // every field that a form publishes holds the component of its name.
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
+
 #include "FormDescription.h"
 #include "LoadForm.h"
 #include "ModalBoxes.h"
@@ -57,6 +59,14 @@ TEST_F(DescriptionsTest, MainWindowOpensAsDesigned) {
   EXPECT_EQ(form.Timer->Interval(), 60000);
   EXPECT_FALSE(form.Timer->Running());
   EXPECT_EQ(form.Sp_Intervall->Value(), 1);
+}
+
+// The menu bar is drawn in "WarpSans" 9 point, as the interval field is.
+TEST_F(DescriptionsTest, TheMenuBarHasTheFontOfItsDescription) {
+  TF_Main form(nullptr);
+  ASSERT_NO_THROW(LoadForm(form));
+  EXPECT_EQ(form.MainMenu1->Bar()->font().toString().toStdString(),
+            form.Sp_Intervall->Widget()->font().toString().toStdString());
 }
 
 }  // namespace
