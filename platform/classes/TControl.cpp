@@ -18,6 +18,7 @@ const TPublished& TControl::Members() {
           .Value("Color", &TControl::SetColor, &ExpectColor)
           .Value("PenColor", &TControl::SetPenColor, &ExpectColor)
           .Integer("TabOrder", &TControl::SetTabOrder)
+          .Text("AccessibleName", &TControl::SetAccessibleName)
           .Text("Hint", &TControl::SetHint)
           .Boolean("ShowHint", &TControl::SetShowHint)
           .Boolean("Visible", &TControl::SetVisible)
@@ -117,6 +118,10 @@ void TControl::SetPenColor(TColor color) {
   for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
     palette.setColor(role, pen);
   widget_->setPalette(palette);
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+  widget_->setAccessibleName(ToQt(name));
 }
 
 void TControl::SetHint(const std::string& hint) {

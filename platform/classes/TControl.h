@@ -48,6 +48,8 @@ class TControl : public TComponent {
   void SetPenColor(TColor color);
   int TabOrder() const { return tabOrder_; }
   void SetTabOrder(int order) { tabOrder_ = order; }
+  // What a screen reader reads for the control where nothing on the screen names it.
+  void SetAccessibleName(const std::string& name);
   void SetHint(const std::string& hint);
   void SetShowHint(bool show);
   void SetVisible(bool visible);
