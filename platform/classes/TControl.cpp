@@ -18,6 +18,7 @@ const TPublished& TControl::Members() {
           .Value("Color", &TControl::SetColor, &ExpectColor)
           .Value("PenColor", &TControl::SetPenColor, &ExpectColor)
           .Integer("TabOrder", &TControl::SetTabOrder)
+          .Text("AccessibleName", &TControl::SetAccessibleName)
           .Text("Hint", &TControl::SetHint)
           .Boolean("ShowHint", &TControl::SetShowHint)
           .Boolean("Visible", &TControl::SetVisible)
@@ -88,23 +89,20 @@ void TControl::PlaceChildren() {
 }
 
 void TControl::SetFontName(const std::string& face) {
-  fontFace_ = face;
-  fontSet_ = true;
+  font_.SetName(face);
   ApplyFont();
 }
 void TControl::SetFontSize(int points) {
-  fontSize_ = points;
-  fontSet_ = true;
+  font_.SetSize(points);
   ApplyFont();
 }
 void TControl::SetFontStyle(int style) {
-  fontStyle_ = style;
-  fontSet_ = true;
+  font_.SetStyle(style);
   ApplyFont();
 }
 
 void TControl::ApplyFont() {
-  if (fontSet_) widget_->setFont(DescriptionFont(fontFace_, fontSize_, fontStyle_ & fsBold));
+  font_.ApplyTo(*widget_);
 }
 
 void TControl::SetColor(TColor color) {
@@ -120,6 +118,10 @@ void TControl::SetPenColor(TColor color) {
   for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
     palette.setColor(role, pen);
   widget_->setPalette(palette);
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+  widget_->setAccessibleName(ToQt(name));
 }
 
 void TControl::SetHint(const std::string& hint) {

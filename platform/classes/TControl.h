@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Colors.h"
+#include "FontSetting.h"
 #include "TComponent.h"
 
 class QWidget;
@@ -47,13 +48,15 @@ class TControl : public TComponent {
   void SetPenColor(TColor color);
   int TabOrder() const { return tabOrder_; }
   void SetTabOrder(int order) { tabOrder_ = order; }
+  // What a screen reader reads for the control where nothing on the screen names it.
+  void SetAccessibleName(const std::string& name);
   void SetHint(const std::string& hint);
   void SetShowHint(bool show);
   void SetVisible(bool visible);
   // Repaints at once, before returning; nothing while the window is not on the screen.
   void Refresh();
 
-  enum FontStyle { fsBold = 1 };
+  enum FontStyle { fsBold = FontSetting::fsBold };
 
  protected:
   // Puts the widget where Left, Bottom, Width and Height say.
@@ -69,10 +72,7 @@ class TControl : public TComponent {
   std::vector<TControl*> controls_;
   int left_ = 0, bottom_ = 0, width_ = 0, height_ = 0;
   int tabOrder_ = -1;
-  std::string fontFace_;
-  int fontSize_ = 0;
-  int fontStyle_ = 0;
-  bool fontSet_ = false;
+  FontSetting font_;
   std::string hint_;
   int showHint_ = -1;  // -1: as the parent
 };

@@ -22,6 +22,7 @@ const TPublished& TLabel::Members() {
                                           .Text("Caption", &TLabel::SetCaption)
                                           .Boolean("AutoSize", &TLabel::SetAutoSize)
                                           .Boolean("WordWrap", &TLabel::SetWordWrap)
+                                          .Reference("FocusControl", &TLabel::SetFocusControl)
                                           .Done();
   return published;
 }
@@ -36,6 +37,7 @@ TLabel::TLabel(TComponent* owner)
 
 void TLabel::SetCaption(const std::string& caption) {
   label_->setText(ToQt(caption));
+  NameFocusControl();
 }
 
 std::string TLabel::Caption() const {
@@ -44,6 +46,17 @@ std::string TLabel::Caption() const {
 
 void TLabel::SetWordWrap(bool wrap) {
   label_->setWordWrap(wrap);
+}
+
+// Qt's buddy tells a screen reader which label belongs to the control; the control's own
+// accessible name is what it reads for it (a check box would read its caption instead).
+void TLabel::SetFocusControl(TControl* control) {
+  label_->setBuddy(control->Widget());
+  NameFocusControl();
+}
+
+void TLabel::NameFocusControl() {
+  if (QWidget* control = label_->buddy()) control->setAccessibleName(label_->text());
 }
 
 void TLabel::FitText() {

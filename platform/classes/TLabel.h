@@ -1,5 +1,7 @@
 // A static text. It takes no focus. With AutoSize it takes the size of its text in
 // its font each time its window is created; Left and Bottom stay where they are.
+// A label with a FocusControl names that control: a screen reader reads the label's
+// caption as the control's name.
 #pragma once
 
 #include <string>
@@ -19,9 +21,11 @@ class TLabel : public TControl {
   void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
   // A text wider than the label goes on on further lines, broken at blanks.
   void SetWordWrap(bool wrap);
+  void SetFocusControl(TControl* control);
 
  private:
   void FitText();
+  void NameFocusControl();
 
   LabelWidget* label_;  // owned by TControl
   bool autoSize_ = false;

@@ -9,7 +9,10 @@
 #include "QtBridge.h"
 
 const TPublished& TMainMenu::Members() {
-  static const TPublished published = Publish<TMainMenu>().Done();
+  static const TPublished published = Publish<TMainMenu>()
+                                          .Text("Font.Name", &TMainMenu::SetFontName)
+                                          .Integer("Font.Size", &TMainMenu::SetFontSize)
+                                          .Done();
   return published;
 }
 
@@ -17,6 +20,15 @@ TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner), bar_(new QMenuBar) 
 
 TMainMenu::~TMainMenu() {
   delete bar_;
+}
+
+void TMainMenu::SetFontName(const std::string& face) {
+  font_.SetName(face);
+  font_.ApplyTo(*bar_);
+}
+void TMainMenu::SetFontSize(int points) {
+  font_.SetSize(points);
+  font_.ApplyTo(*bar_);
 }
 
 const TPublished& TMenuItem::Members() {

@@ -1,10 +1,11 @@
-// A form's menu bar and its items. An item either carries a command for its
-// window (the close command) or runs its OnClick handler.
+// A form's menu bar, in the font its description gives it, and its items. An item
+// either carries a command for its window (the close command) or runs its OnClick handler.
 #pragma once
 
 #include <string>
 
 #include "Events.h"
+#include "FontSetting.h"
 #include "TComponent.h"
 
 class QAction;
@@ -19,8 +20,12 @@ class TMainMenu : public TComponent {
   ~TMainMenu() override;
   QMenuBar* Bar() const { return bar_; }
 
+  void SetFontName(const std::string& face);
+  void SetFontSize(int points);
+
  private:
   QMenuBar* bar_;  // shown in the form's window; freed with the menu
+  FontSetting font_;
 };
 
 class TMenuItem : public TComponent {

@@ -1,5 +1,8 @@
 #include "TSpinEdit.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <algorithm>
 #include <optional>
@@ -52,12 +55,43 @@ class SpinWidget : public QSpinBox {
     return number ? static_cast<int>(Bounded(*number)) : value();
   }
 
-  QString textFromValue(int value) const override { return QString::number(value); }
+  QString textFromValue(int value) const override {
+    return kept_ && value == this->value() ? *kept_ : QString::number(value);
+  }
+
+  // Qt takes the text as finished when the focus leaves, the window is deactivated, hidden or
+  // shown again, or Enter is pressed, and then writes the value's text over one that is no
+  // number. For the length of such an event the value in force reads as the text typed, so
+  // that Qt finds nothing to write.
+  bool event(QEvent* event) override {
+    if (!FinishesTheText(*event) || WholeNumber(lineEdit()->text())) return QSpinBox::event(event);
+    const QScopedValueRollback<std::optional<QString>> keep(kept_, lineEdit()->text());
+    return QSpinBox::event(event);
+  }
 
   // The arrows step from the value in force, also while the text is not a number.
   void stepBy(int steps) override {
     setValue(static_cast<int>(Bounded(static_cast<long long>(value()) + steps)));
   }
+
+ private:
+  static bool FinishesTheText(const QEvent& event) {
+    switch (event.type()) {
+      case QEvent::FocusOut:
+      case QEvent::ActivationChange:
+      case QEvent::Hide:
+      case QEvent::Show:
+        return true;
+      case QEvent::KeyPress: {
+        const int key = static_cast<const QKeyEvent&>(event).key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+      }
+      default:
+        return false;
+    }
+  }
+
+  std::optional<QString> kept_;  // the typed text, while Qt takes it as finished
 };
 
 const TPublished& TSpinEdit::Members() {

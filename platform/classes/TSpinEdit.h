@@ -1,7 +1,8 @@
 // A numeric field with up and down arrows, kept within MinValue to MaxValue.
 // A write outside the range is ignored. Typing takes only digits, "+", "-" and ".";
 // a typed whole number takes effect at once, in plain decimal and within the range
-// (one beyond it becomes the bound); any other text leaves the value as it was.
+// (one beyond it becomes the bound); any other text leaves the value as it was and stays
+// as typed, also when the focus leaves the field.
 #pragma once
 
 #include "TControl.h"

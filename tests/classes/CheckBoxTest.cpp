@@ -1,5 +1,6 @@
 // An account box: its state as the program writes and reads it, before and after the
 // window is on the screen.
+#include <QAccessible>
 #include <QCheckBox>
 
 #include "FormFixture.h"
@@ -43,6 +44,16 @@ TEST_F(CheckBoxTest, TheGrayedStateReadsAsNotTicked) {
   qbox()->setTristate(true);
   qbox()->setCheckState(Qt::PartiallyChecked);
   EXPECT_FALSE(box_->Checked());
+}
+
+// A screen reader reads the name the box is given, never the caption that does not show.
+TEST_F(CheckBoxTest, AScreenReaderReadsItsAccessibleNameAndTheCaptionStays) {
+  box_->SetAccessibleName("Update account 1");
+  ASSERT_TRUE(ShowForm());
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(qbox());
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name), "Update account 1");
+  EXPECT_EQ(qbox()->text(), "Cb_Host_1");
 }
 
 // The caption is the box's own name; the designed width cuts it off.

@@ -10,12 +10,8 @@
 #include "TForm.h"
 
 class FormFixture : public ::testing::Test {
- protected:
-  FormFixture() : form_(std::make_unique<TForm>(nullptr)) {
-    form_->SetClientWidth(565);
-    form_->SetClientHeight(319);
-  }
-
+ public:
+  // Also for the cases of a table, which place the control they are about.
   template <class C>
   C* Place(int left, int bottom, int width, int height) {
     auto* control = new C(form_.get());
@@ -25,6 +21,12 @@ class FormFixture : public ::testing::Test {
     control->SetWidth(width);
     control->SetHeight(height);
     return control;
+  }
+
+ protected:
+  FormFixture() : form_(std::make_unique<TForm>(nullptr)) {
+    form_->SetClientWidth(565);
+    form_->SetClientHeight(319);
   }
 
   // Shown, exposed and active, so that painting and key input reach the controls.

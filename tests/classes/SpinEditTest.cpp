@@ -1,5 +1,6 @@
 // The interval field under the user's hand: what typing, pasting and the arrows make
-// of its value and text, and which writes by the program it ignores.
+// of its value and text, that leaving the field keeps them, and which writes by the
+// program it ignores.
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
@@ -9,9 +10,12 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <functional>
 #include <string>
 
+#include "CaseName.h"
 #include "FormFixture.h"
+#include "TEdit.h"
 #include "TSpinEdit.h"
 
 namespace {
@@ -35,6 +39,7 @@ class SpinEditTest : public FormFixture {
     field_->SetMinValue(1);
     field_->SetMaxValue(60);
     field_->SetValue(kStartValue);
+    next_ = Place<TEdit>(200, 10, 100, 22);
     ASSERT_TRUE(ShowForm());
     spin()->setFocus();
   }
@@ -55,7 +60,14 @@ class SpinEditTest : public FormFixture {
     QTest::keyClick(spin(), Qt::Key_V, Qt::ControlModifier);
   }
 
+  // Leaves the field as a click into the next control does.
+  void LeaveField() {
+    next_->Widget()->setFocus(Qt::MouseFocusReason);
+    ASSERT_FALSE(spin()->hasFocus());
+  }
+
   TSpinEdit* field_ = nullptr;
+  TEdit* next_ = nullptr;  // the next control in the tab order
 };
 
 class SpinEditPasteTest : public SpinEditTest, public ::testing::WithParamInterface<TextCase> {};
@@ -93,6 +105,101 @@ INSTANTIATE_TEST_SUITE_P(Keys, SpinEditTypingTest,
                                            TextCase{"07", 17, "17"}, TextCase{"x4y2z", 42, "42"},
                                            TextCase{"4.", 4, "4."}, TextCase{" ", kStartValue, "5"},
                                            TextCase{"-", kStartValue, "-"}));
+
+// The ways a user leaves a field, after which Qt's spin box would write the value's text back.
+struct LeaveCase {
+  const char* what;
+  std::function<void(QWidget& field)> leave;
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+// Another window of the program becomes the active one.
+void ActivateAnotherWindow(QWidget&) {
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+}
+
+void HideAndShowTheWindow(QWidget& field) {
+  field.window()->hide();
+  field.window()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(field.window()));
+}
+
+class SpinEditLeaveTest : public SpinEditTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+// The emptied field stays empty: the value in force stays what it was.
+TEST_P(SpinEditLeaveTest, AnEmptiedFieldStaysEmptyAndKeepsItsValue) {
+  PasteOverText("");
+  ASSERT_NO_FATAL_FAILURE(GetParam().leave(*spin()));
+  EXPECT_EQ(Text(), "");
+  EXPECT_EQ(field_->Value(), kStartValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SpinEditLeaveTest,
+    ::testing::Values(LeaveCase{"tab to the next control",
+                                [](QWidget& field) {
+                                  QTest::keyClick(&field, Qt::Key_Tab);
+                                  ASSERT_FALSE(field.hasFocus());
+                                }},
+                      LeaveCase{"enter",
+                                [](QWidget& field) { QTest::keyClick(&field, Qt::Key_Return); }},
+                      LeaveCase{"another window active", ActivateAnotherWindow},
+                      LeaveCase{"window hidden and shown", HideAndShowTheWindow}),
+    CaseName<LeaveCase>);
+
+struct LeftTextCase {
+  const char* what;
+  const char* input;
+  const char* text;  // once the focus has left
+  int value;
+};
+
+void PrintTo(const LeftTextCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class SpinEditLeftTextTest : public SpinEditTest,
+                             public ::testing::WithParamInterface<LeftTextCase> {};
+
+// Leaving the field changes nothing that typing made of it.
+TEST_P(SpinEditLeftTextTest, LeavingTheFieldKeepsTheTypedText) {
+  PasteOverText(GetParam().input);
+  ASSERT_NO_FATAL_FAILURE(LeaveField());
+  EXPECT_EQ(Text(), GetParam().text);
+  EXPECT_EQ(field_->Value(), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SpinEditLeftTextTest,
+                         ::testing::Values(LeftTextCase{"empty", "", "", kStartValue},
+                                           LeftTextCase{"lone minus", "-", "-", kStartValue},
+                                           LeftTextCase{"lone plus", "+", "+", kStartValue},
+                                           LeftTextCase{"trailing point", "4.", "4.", kStartValue},
+                                           LeftTextCase{"fraction", "1.5", "1.5", kStartValue},
+                                           LeftTextCase{"above the range", "75", "60", 60},
+                                           LeftTextCase{"plus sign", "+5", "5", 5}),
+                         CaseName<LeftTextCase>);
+
+// Back in the left field, the arrows and typing work from the value in force.
+TEST_F(SpinEditTest, AFieldLeftEmptyStepsAndTakesTypingAsBefore) {
+  PasteOverText("");
+  ASSERT_NO_FATAL_FAILURE(LeaveField());
+  spin()->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(spin(), Qt::Key_Down);
+  EXPECT_EQ(field_->Value(), kStartValue - 1);
+  EXPECT_EQ(Text(), "4");
+  PasteOverText("");
+  ASSERT_NO_FATAL_FAILURE(LeaveField());
+  spin()->setFocus(Qt::MouseFocusReason);
+  QTest::keyClicks(spin(), "33");
+  EXPECT_EQ(field_->Value(), 33);
+  EXPECT_EQ(Text(), "33");
+}
 
 TEST_F(SpinEditTest, WritesOutsideTheRangeAreIgnored) {
   for (int outside : {0, 61, -1}) {

@@ -36,6 +36,14 @@ CLIENT_HEIGHT = 319
 # The account table in the main window's client area: left, bottom, width, height.
 ACCOUNT_TABLE = (54, 47, 501, 264)
 ACCOUNT_ROW_HEIGHT = 24
+# The interval field in the client area.
+INTERVAL_FIELD = (107, 10, 43, 22)
+
+
+def account_box_name(n):
+    """What a screen reader reads for the box of account n, beside table row n."""
+    return f"Update account {n}"
+
 
 CONF_NAME = "zarn.conf"
 SETTINGS_NAME = "zarn_frontend.cfg"

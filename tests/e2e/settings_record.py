@@ -113,6 +113,9 @@ class SettingsRecord:
         if proxy_port is not None:
             self._set_int16(base + PROXY_PORT, proxy_port)
 
+    def proxy_port(self, n):
+        return self._int16(account_offset(n) + PROXY_PORT)
+
     def active(self, n):
         return self.data[account_offset(n) + ACTIVE]
 

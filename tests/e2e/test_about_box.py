@@ -147,7 +147,8 @@ def comes_back_centred(session):
     session.click_rect(window.client_rect(17, 269, 17, 20))
     app = session.accessible_application()
     ticked = accessibility.check_boxes(app)
-    check(ticked.get("Cb_Host_1"), f"account 1's box did not tick beside the About box: {ticked}")
+    check(ticked.get(harness.account_box_name(1)),
+          f"account 1's box did not tick beside the About box: {ticked}")
     check_equal(focused_window(session), window.id, "the window with the focus after the click")
 
     session.choose_menu_bar_item(ABOUT_ITEM)  # again, while it shows: nothing changes

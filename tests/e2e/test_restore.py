@@ -52,7 +52,7 @@ def account_view(session):
     cells = accessibility.table_cells(tables[0])
     check_equal(len(cells), ACCOUNT_COUNT + 1, "rows of the account table")
     boxes = accessibility.check_boxes(app)
-    names = [f"Cb_Host_{n}" for n in ACCOUNTS]
+    names = [harness.account_box_name(n) for n in ACCOUNTS]
     check(set(names) <= set(boxes), f"account boxes missing; check boxes read {sorted(boxes)}")
     return cells[1:], [boxes[name] for name in names]
 

@@ -79,7 +79,7 @@ class MainWindow:
         return box.x, box.y, box.width, box.height
 
     def box(self, n):
-        return self.boxes[f"Cb_Host_{n}"]
+        return self.boxes[harness.account_box_name(n)]
 
     def press(self, caption):
         self.session.click_rect(self.extents(self.buttons[caption]))

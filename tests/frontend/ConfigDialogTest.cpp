@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "ProgramStartUp.h"
 
 namespace {
@@ -337,30 +338,39 @@ TEST_F(ConfigDialogTest, TheTextFieldsTakeSeventyCharactersAndAStoredSeventyShow
 }
 
 struct PortCase {
+  const char* what;
   const char* keys;  // typed into the emptied port field of account 2 (stored port 4002)
+  const char* text;  // what the field shows once the focus has left it
   int stored;        // the port that OK stores
 };
 
 void PrintTo(const PortCase& c, std::ostream* os) {
-  *os << '"' << c.keys << '"';
+  *os << c.what;
 }
 
 class PortFieldTest : public ConfigDialogTest, public ::testing::WithParamInterface<PortCase> {};
 
-TEST_P(PortFieldTest, OkStoresTheNumberThePortFieldHeld) {
+TEST_P(PortFieldTest, TheFieldLeftShowsWhatTypingMadeOfItAndOkStoresItsNumber) {
   ASSERT_NO_FATAL_FAILURE(StartProgram());
   ASSERT_NO_FATAL_FAILURE(OpenAccount(2));
-  TypeOver(F_Config->Sp_Port->Widget(), GetParam().keys);
+  QWidget* port = F_Config->Sp_Port->Widget();
+  TypeOver(port, GetParam().keys);
+  QTest::keyClick(port, Qt::Key_Tab);
+  ASSERT_FALSE(port->hasFocus());
+  EXPECT_EQ(static_cast<QSpinBox*>(port)->text().toStdString(), GetParam().text);
   Click(F_Config->Btn_Ok);
   EXPECT_EQ(Account(2).ProxyPort.Get(), GetParam().stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PortFieldTest,
-                         ::testing::Values(PortCase{"6000", 5000}, PortCase{"-3", 0},
-                                           PortCase{"8a0", 80}, PortCase{"5000", 5000},
-                                           PortCase{"0", 0},
-                                           // An emptied field keeps its last number.
-                                           PortCase{"", 4002}, PortCase{"-", 4002}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PortFieldTest,
+    ::testing::Values(PortCase{"above the range", "6000", "5000", 5000},
+                      PortCase{"negative", "-3", "0", 0},
+                      PortCase{"a letter among digits", "8a0", "80", 80},
+                      PortCase{"the maximum", "5000", "5000", 5000}, PortCase{"zero", "0", "0", 0},
+                      // An emptied field keeps its last number, and its text as typed.
+                      PortCase{"emptied", "", "", 4002}, PortCase{"lone minus", "-", "-", 4002}),
+    CaseName<PortCase>);
 
 struct StoredPortCase {
   const char* name;
