@@ -4,18 +4,19 @@
 #include <functional>
 #include <string>
 
+#include "CaseName.h"
 #include "UpdaterCommandLine.h"
 
 namespace {
 
 struct LineCase {
-  const char* name;
+  const char* what;
   std::function<void(TAccount&)> fill;
   std::string expected;
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.what;
 }
 
 class UpdaterCommandLineTest : public ::testing::TestWithParam<LineCase> {};
@@ -92,6 +93,6 @@ INSTANTIATE_TEST_SUITE_P(
                    a.Static = 1;
                  },
                  "--host " + k70 + " --mxhost " + k70 + " --backmx --proxyserv " + k70 + " --pox"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName<LineCase>);
 
 }  // namespace

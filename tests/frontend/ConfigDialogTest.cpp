@@ -163,12 +163,16 @@ class ConfigDialogTest : public ProgramStartUp {
   int activations_ = 0;
 };
 
-class OpeningTest : public ConfigDialogTest,
-                    public ::testing::WithParamInterface<std::pair<int, int>> {};
+struct CellCase {
+  const char* what;
+  int row, col;
+};
+
+class OpeningTest : public ConfigDialogTest, public ::testing::WithParamInterface<CellCase> {};
 
 // The column of the double click plays no part.
 TEST_P(OpeningTest, ADoubleClickOnAnAccountRowOpensTheDialogCentredShowingThatAccount) {
-  const auto [row, col] = GetParam();
+  const auto [what, row, col] = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartProgram());
   DoubleClickCell(col, row);
   ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog()));
@@ -184,12 +188,11 @@ TEST_P(OpeningTest, ADoubleClickOnAnAccountRowOpensTheDialogCentredShowingThatAc
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, OpeningTest,
-                         ::testing::Values(std::pair{3, kHostColumn}, std::pair{3, kStatusColumn},
-                                           std::pair{1, kStatusColumn}, std::pair{10, kHostColumn}),
-                         [](const auto& info) {
-                           return "Row" + std::to_string(info.param.first) + "Column" +
-                                  std::to_string(info.param.second);
-                         });
+                         ::testing::Values(CellCase{"Row3Column0", 3, kHostColumn},
+                                           CellCase{"Row3Column1", 3, kStatusColumn},
+                                           CellCase{"Row1Column1", 1, kStatusColumn},
+                                           CellCase{"Row10Column0", 10, kHostColumn}),
+                         CaseName<CellCase>);
 
 TEST_F(ConfigDialogTest, TheHeadingRowOpensTheAccountOfTheSelectedCellAndNothingBeforeOne) {
   ASSERT_NO_FATAL_FAILURE(StartProgram());
@@ -373,14 +376,14 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<PortCase>);
 
 struct StoredPortCase {
-  const char* name;
+  const char* what;
   std::int16_t stored;  // account 1's port in the settings file
   int shownBefore;      // what the field showed before, -1: nothing (first opening)
   int shown;
 };
 
 void PrintTo(const StoredPortCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.what;
 }
 
 class StoredPortTest : public ConfigDialogTest,
@@ -411,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(Ports, StoredPortTest,
                                            StoredPortCase{"AboveAfterAnother", 6000, 77, 77},
                                            StoredPortCase{"LowestAfterAnother", -32768, 5000, 5000},
                                            StoredPortCase{"InRangeAfterAnother", 5000, 77, 5000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName<StoredPortCase>);
 
 TEST_F(ConfigDialogTest, CancelEmptiesTheFieldsAndTheNextOpeningShowsTheStoredAccount) {
   ASSERT_NO_FATAL_FAILURE(StartProgram());
