@@ -71,7 +71,7 @@ class TForm : public TControl {
   friend class FormWindow;
   void CloseRequested(bool& accept);
   void Activated();
-  void FirstPainted();
+  void FrameMayHaveChanged();
   void PlaceOnScreen();
   void BringToFront();
   void ApplyWindowFlags();
@@ -86,5 +86,8 @@ class TForm : public TControl {
   int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   int borderStyle_ = bsSizeable;
   int position_ = poDesigned;
-  bool checkPlace_ = false;
+  // The upper-left corner of the client area where the form last put it on the screen:
+  // while the window stands there, the user has not moved it.
+  int placedClientX_ = 0;
+  int placedClientY_ = 0;
 };
