@@ -37,7 +37,12 @@ class FormWindow : public QWidget {
   bool event(QEvent* event) override {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate) form_.Activated();
-    if (event->type() == QEvent::Paint) form_.FirstPainted();
+    // The window system tells of the window (the form's own moves are not spontaneous):
+    // its frame may have come or changed with it.
+    const QEvent::Type type = event->type();
+    if (event->spontaneous() &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint))
+      form_.FrameMayHaveChanged();
     return handled;
   }
 
@@ -139,13 +144,25 @@ void TForm::SetIcon(const std::string& resource) {
   window_->setWindowIcon(QIcon(PicturePath(resource)));
 }
 
-// Before the window is shown: its size with the frame margins that the window system
-// tells once the screen window exists (some tell them only after the first showing).
+namespace {
+
+// The frame as the window system tells it now; none before a window manager has framed the
+// window. Qt's own frame geometry of a widget can still count with an earlier frame, as it
+// takes the margins up only when it hears of a move or a resize.
+QMargins FrameMargins(const QWidget& window) {
+  const QWindow* screenWindow = window.windowHandle();
+  return screenWindow ? screenWindow->frameMargins() : QMargins();
+}
+
+QRect FrameGeometry(const QWidget& window) {
+  return window.geometry().marginsAdded(FrameMargins(window));
+}
+
+}  // namespace
+
 QSize TForm::FrameSize() const {
-  if (window_->isVisible()) return window_->frameGeometry().size();
-  window_->layout()->activate();
-  const QWindow* screenWindow = window_->windowHandle();
-  return window_->size().grownBy(screenWindow ? screenWindow->frameMargins() : QMargins());
+  window_->layout()->activate();  // a window not shown yet may not have its size yet
+  return window_->size().grownBy(FrameMargins(*window_));
 }
 
 int TForm::FrameHeight() const {
@@ -153,17 +170,23 @@ int TForm::FrameHeight() const {
 }
 
 int TForm::Left() const {
-  return window_->isVisible() ? window_->frameGeometry().x() : TControl::Left();
+  return window_->isVisible() ? FrameGeometry(*window_).x() : TControl::Left();
 }
 
 int TForm::Bottom() const {
   if (!window_->isVisible()) return TControl::Bottom();
-  const QRect frame = window_->frameGeometry();
+  const QRect frame = FrameGeometry(*window_);
   return ScreenHeight() - (frame.y() + frame.height());
 }
 
+// The client area goes where the frame, as the window system tells it now, has its
+// lower-left corner at Left and Bottom. (Qt's own move of a window counts with the frame
+// it last heard of.)
 void TForm::PlaceWidget() {
-  window_->move(TControl::Left(), ScreenHeight() - TControl::Bottom() - FrameHeight());
+  const QMargins frame = FrameMargins(*window_);
+  placedClientX_ = TControl::Left() + frame.left();
+  placedClientY_ = ScreenHeight() - TControl::Bottom() - FrameHeight() + frame.top();
+  window_->setGeometry(QRect(QPoint(placedClientX_, placedClientY_), window_->size()));
 }
 
 void TForm::Show() {
@@ -174,7 +197,6 @@ void TForm::Show() {
   }
   window_->winId();  // the screen window, for its frame margins
   PlaceOnScreen();
-  checkPlace_ = true;
   BringToFront();
 }
 
@@ -216,12 +238,14 @@ void TForm::CloseRequested(bool& accept) {
   if (accept && onClosed_) onClosed_();
 }
 
-// A window manager may tell the frame's size only once the window is on the screen,
-// after it was placed with a smaller one: the form is placed again then.
-void TForm::FirstPainted() {
-  if (!checkPlace_) return;
-  checkPlace_ = false;
-  PlaceOnScreen();
+// A window manager frames a window once it is on the screen and may change the frame while
+// it is shown, so the form may have placed it by a smaller frame or none. While the window
+// stands where the form put it, the user has not moved it: the form places it again by the
+// frame it has now, which changes nothing when the frame is the same.
+void TForm::FrameMayHaveChanged() {
+  if (window_->isVisible() &&
+      window_->geometry().topLeft() == QPoint(placedClientX_, placedClientY_))
+    PlaceOnScreen();
 }
 
 void TForm::Activated() {

@@ -76,7 +76,7 @@ class TForm : public TControl, public TCommandTarget {
   friend class FormWindow;
   void CloseRequested(bool& accept);
   void Activated();
-  void FirstPainted();
+  void FrameMayHaveChanged();
   void PlaceOnScreen();
   void BringToFront();
   void ApplyWindowFlags();
@@ -91,6 +91,9 @@ class TForm : public TControl, public TCommandTarget {
   int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   int borderStyle_ = bsSizeable;
   int position_ = poDesigned;
-  bool checkPlace_ = false;
+  // The upper-left corner of the client area where the form last put it on the screen:
+  // while the window stands there, the user has not moved it.
+  int placedClientX_ = 0;
+  int placedClientY_ = 0;
   std::function<void()> onClosed_;
 };

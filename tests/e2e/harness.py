@@ -59,6 +59,7 @@ XWININFO = "/usr/bin/xwininfo"
 XPROP = "/usr/bin/xprop"
 XMESSAGE = "/usr/bin/xmessage"
 WINDOW_MANAGER = "/usr/bin/openbox"
+WINDOW_MANAGER_CONFIG = "/etc/xdg/openbox/rc.xml"
 IP = shutil.which("ip", path="/usr/sbin:/sbin:/usr/bin:/bin")
 # The multi-threaded build: the program's event loop is not its only thread.
 FAKETIME_LIBRARIES = "/usr/lib/*/faketime/libfaketimeMT.so.1"
@@ -474,8 +475,13 @@ class Session:
         return Window(window_id, inner.x - left, inner.y - top, inner.width + left + right,
                       inner.height + top + bottom)
 
-    def start_window_manager(self):
-        """A real window manager on the case's X server: frames, title bars, minimising."""
+    def start_window_manager(self, key_actions=None):
+        """A real window manager on the case's X server: frames, title bars, minimising.
+        key_actions binds keys (openbox's names, such as "W-F12") to the window manager's
+        actions on the active window (such as "ToggleDecorations"), on top of Debian's
+        configuration."""
+        if key_actions:
+            self._write_window_manager_config(key_actions)
         self._window_manager_log = open(self.artifacts / "window-manager.log", "wb")
         self._window_manager = spawn([WINDOW_MANAGER, "--sm-disable"],
                                      env=dict(self.display_env, HOME=str(self._home)),
@@ -486,6 +492,15 @@ class Session:
         deadline = time.monotonic() + 30
         while not self._frames_a_probe_window():
             check(time.monotonic() < deadline, "the window manager framed no window in 30 s")
+
+    def _write_window_manager_config(self, key_actions):
+        bindings = "".join(f'<keybind key="{key}"><action name="{action}"/></keybind>'
+                           for key, action in key_actions.items())
+        config = Path(WINDOW_MANAGER_CONFIG).read_text().replace("<keyboard>",
+                                                                 "<keyboard>" + bindings, 1)
+        folder = self._home / ".config" / "openbox"
+        folder.mkdir(parents=True)
+        (folder / "rc.xml").write_text(config)
 
     def _frames_a_probe_window(self):
         title = f"window manager probe {os.getpid()}"

@@ -1,7 +1,10 @@
 """The windows under a real window manager, which frames them: the main window's frame
 opens where it was designed to, the About box and the account dialog are centred by
-their frames at every showing, and a minimised About box comes back when "About" is
+their frames at every showing, the About box also by a frame that changed while it was
+shown unless the user has moved it, and a minimised About box comes back when "About" is
 chosen again."""
+
+import time
 
 import harness
 import screen
@@ -10,10 +13,13 @@ from harness import (DESIGNED_BOTTOM, DESIGNED_LEFT, SCREEN_HEIGHT, SCREEN_WIDTH
 
 ABOUT_TITLE, ABOUT_ITEM = "About ZARN Frontend", 1
 DIALOG_TITLE = "Configuration"
+# The window manager's Un/Decorate command on a key of the user's: openbox's name of the
+# key, and xdotool's.
+UNDECORATE_BINDING, UNDECORATE_KEY = "W-F12", "super+F12"
 
 
-def start_framed(session):
-    session.start_window_manager()
+def start_framed(session, key_actions=None):
+    session.start_window_manager(key_actions)
     window = session.start()
     frame = wait_until(lambda: session.frame(window.id), 15, "the main window framed")
     check_equal((frame.left, frame.bottom), (DESIGNED_LEFT, DESIGNED_BOTTOM),
@@ -74,17 +80,60 @@ def dialog_centred_by_its_frame(session):
         wait_gone(session, DIALOG_TITLE)
 
 
-def minimised_about_box_comes_back(session):
-    start_framed(session)
-    choose_about(session)
-    box = wait_shown(session, ABOUT_TITLE)
+def back_from_the_task_bar(session, box):
+    """The user minimises the About box and chooses "About" again."""
     session.xdotool("windowminimize", "--sync", box)
     wait_gone(session, ABOUT_TITLE)
-
     choose_about(session)
     check_equal(wait_shown(session, ABOUT_TITLE), box, "the About box shown again")
     wait_until(lambda: int(session.xdotool("getactivewindow")) == box, 5,
                "the About box the active window")
+
+
+def toggle_decorations(session, box):
+    """The user takes the title bar off the active window, or puts it back: a new frame
+    around a window that stays where it is."""
+    height = session.frame(box).height
+    session.key(UNDECORATE_KEY)
+    wait_until(lambda: session.frame(box).height != height, 5,
+               "the About box's frame changed by Un/Decorate")
+
+
+def drag_by_title_bar(session, box, dx, dy):
+    client = session.geometry(box)
+    x, y = client.x + client.width // 2, client.y - 5
+    session.xdotool("mousemove", "--sync", x, y, "mousedown", 1)
+    session.xdotool("mousemove", "--sync", x + dx // 2, y + dy // 2)
+    session.xdotool("mousemove", "--sync", x + dx, y + dy, "mouseup", 1)
+    wait_until(lambda: session.geometry(box).x == client.x + dx, 5, "the About box dragged")
+
+
+def about_box_takes_up_a_changed_frame_unless_moved(session):
+    # A frame that changes around a window standing still reaches the program only with
+    # the window system's next word about the window: here its coming back from the task bar.
+    start_framed(session, {UNDECORATE_BINDING: "ToggleDecorations"})
+    choose_about(session)
+    box = wait_shown(session, ABOUT_TITLE)
+    check_centred_by_frame(session, box, "the About box at its showing")
+    toggle_decorations(session, box)
+    back_from_the_task_bar(session, box)
+    check_centred_by_frame(session, box, "the About box back with a frame without title bar")
+
+    toggle_decorations(session, box)  # the title bar back, to drag the box by
+    drag_by_title_bar(session, box, -200, -150)
+    moved = session.geometry(box)
+    toggle_decorations(session, box)
+    back_from_the_task_bar(session, box)
+    time.sleep(0.5)  # a form that placed it again would do so at its first paint back
+    check_equal((session.geometry(box).x, session.geometry(box).y), (moved.x, moved.y),
+                "the About box where the user dragged it, back with a new frame")
+
+
+def minimised_about_box_comes_back(session):
+    start_framed(session)
+    choose_about(session)
+    box = wait_shown(session, ABOUT_TITLE)
+    back_from_the_task_bar(session, box)
     check_centred_by_frame(session, box, "the About box back from the task bar")
     shot = session.screenshot(session.artifacts / "back.png")
     frame = session.frame(box)
@@ -96,4 +145,6 @@ harness.run([
     ("about_box_centred_by_its_frame", about_box_centred_by_its_frame),
     ("dialog_centred_by_its_frame", dialog_centred_by_its_frame),
     ("minimised_about_box_comes_back", minimised_about_box_comes_back),
+    ("about_box_takes_up_a_changed_frame_unless_moved",
+     about_box_takes_up_a_changed_frame_unless_moved),
 ])
