@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "Dispatch.h"
+#include "FrameExtents.h"
 #include "QtBridge.h"
 #include "TMainMenu.h"
 
@@ -27,6 +28,8 @@ class FormWindow : public QWidget {
     layout->addWidget(client_);
   }
   QWidget* Client() const { return client_; }
+  // The window manager framed the window anew without a word to Qt's widgets.
+  void FrameExtentsChanged() { form_.FrameMayHaveChanged(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -79,8 +82,13 @@ const TPublished& TForm::Members() {
 }
 
 TForm::TForm(TComponent* owner) : TControl(owner, new FormWindow(*this)) {
-  static const bool accessible = (QAccessible::installFactory(FormWindowAccessible), true);
-  (void)accessible;
+  // Once for all forms.
+  static const bool hooked =
+      (QAccessible::installFactory(FormWindowAccessible), WatchFrameExtents([](QWidget& window) {
+         if (auto* form = dynamic_cast<FormWindow*>(&window)) form->FrameExtentsChanged();
+       }),
+       true);
+  (void)hooked;
   CarryOutCommand = [this](int command) { return HandleCommand(command); };
   window_ = static_cast<FormWindow*>(Widget());
   client_ = window_->Client();

@@ -1,8 +1,8 @@
 """The windows under a real window manager, which frames them: the main window's frame
 opens where it was designed to, the About box and the account dialog are centred by
-their frames at every showing, the About box also by a frame that changed while it was
-shown unless the user has moved it, and a minimised About box comes back when "About" is
-chosen again."""
+their frames at every showing, the About box also by a frame that changes while it is
+shown, at once, unless the user has moved it, and a minimised About box comes back when
+"About" is chosen again."""
 
 import time
 
@@ -109,24 +109,26 @@ def drag_by_title_bar(session, box, dx, dy):
 
 
 def about_box_takes_up_a_changed_frame_unless_moved(session):
-    # A frame that changes around a window standing still reaches the program only with
-    # the window system's next word about the window: here its coming back from the task bar.
     start_framed(session, {UNDECORATE_BINDING: "ToggleDecorations"})
     choose_about(session)
     box = wait_shown(session, ABOUT_TITLE)
     check_centred_by_frame(session, box, "the About box at its showing")
     toggle_decorations(session, box)
+    check_centred_by_frame(session, box, "the About box with its title bar taken off")
+    toggle_decorations(session, box)
+    check_centred_by_frame(session, box, "the About box with its title bar back")
     back_from_the_task_bar(session, box)
-    check_centred_by_frame(session, box, "the About box back with a frame without title bar")
+    check_centred_by_frame(session, box, "the About box back from the task bar")
 
-    toggle_decorations(session, box)  # the title bar back, to drag the box by
     drag_by_title_bar(session, box, -200, -150)
     moved = session.geometry(box)
-    toggle_decorations(session, box)
-    back_from_the_task_bar(session, box)
-    time.sleep(0.5)  # a form that placed it again would do so at its first paint back
-    check_equal((session.geometry(box).x, session.geometry(box).y), (moved.x, moved.y),
-                "the About box where the user dragged it, back with a new frame")
+    for change in ("a frame without title bar", "its title bar back, from the task bar"):
+        toggle_decorations(session, box)
+        if "task bar" in change:
+            back_from_the_task_bar(session, box)
+        time.sleep(0.5)  # a form that placed it again would have done so by now
+        check_equal((session.geometry(box).x, session.geometry(box).y), (moved.x, moved.y),
+                    f"the About box where the user dragged it, with {change}")
 
 
 def minimised_about_box_comes_back(session):
