@@ -13,8 +13,7 @@ QuitRequests::QuitRequests(std::function<void()> onQuit) : watcher_(std::make_un
       if (TakeQuitSignals()) onQuit();
     });
   }
-  QObject::connect(qApp, &QGuiApplication::commitDataRequest, watcher_.get(),
-                   [onQuit] { onQuit(); });
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, watcher_.get(), onQuit);
 }
 
 QuitRequests::~QuitRequests() = default;

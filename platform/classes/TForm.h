@@ -36,10 +36,8 @@ class TForm : public TControl, public TCommandTarget {
   // What its creator does once the form has closed (the application ends its loop when
   // its main form has): runs after OnClose, unless that refused the close.
   void SetOnClosed(std::function<void()> closed) { onClosed_ = std::move(closed); }
-  // Commands that a menu item or button sends to the form that holds it.
+  // Commands that a menu item or button sends to the form that holds it (CarryOutCommand).
   static constexpr int cmClose = 32823;
-  // Carries out a command; false when the form knows no such command.
-  bool HandleCommand(int command);
   bool Showing() const;
 
   void SetCaption(const std::string& caption);
@@ -74,6 +72,8 @@ class TForm : public TControl, public TCommandTarget {
 
  private:
   friend class FormWindow;
+  // Carries out a command; false when the form knows no such command.
+  bool HandleCommand(int command);
   void CloseRequested(bool& accept);
   void Activated();
   void FrameMayHaveChanged();
